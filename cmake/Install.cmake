@@ -1,0 +1,2 @@
+# Installation and the exported CMake package.
+include(GNUInstallDirs)

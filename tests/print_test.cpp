@@ -1,0 +1,3 @@
+#include "console/print.h"
+
+#include <gtest/gtest.h>
