@@ -1,1 +1,152 @@
-// placeholder
+// Reals in fixed (f), exponent (e) and general (g) notation, by the
+// system's rules: 16 significant digits, half-up rounding, three-digit
+// exponents. The text is laid out from its lengths, worked out first, and
+// written digit run by digit run, so a precision in the millions costs only
+// the room the destination has.
+#include <cmath>
+
+#include "console/decimal.h"
+#include "console/writers.h"
+
+namespace console::detail {
+namespace {
+
+struct Layout {
+  bool exponent_style = false;
+  long long int_digits = 1;   // fixed style: digits before the point
+  long long frac_digits = 0;  // digits after the point
+  bool point = false;
+};
+
+bool is_upper(char conv) noexcept { return conv == 'E' || conv == 'F' || conv == 'G'; }
+
+char sign_of(const Spec& spec, bool negative) noexcept {
+  if (negative) return '-';
+  if (spec.plus) return '+';
+  if (spec.space) return ' ';
+  return '\0';
+}
+
+// Writes the digits at significant places first .. first+n-1.
+void write_digits(Sink& out, const Decimal& d, long long first, long long n) noexcept {
+  if (n <= 0) return;
+  if (first < 0) {  // zeros between the point and the first significant digit
+    const long long z = (-first < n) ? -first : n;
+    out.fill('0', static_cast<std::size_t>(z));
+    first += z;
+    n -= z;
+  }
+  for (; n > 0 && first < d.count; --n, ++first) out.put(d.at(first));
+  if (n > 0) out.fill('0', static_cast<std::size_t>(n));
+}
+
+Layout fixed_layout(const Decimal& d, long long frac, bool alt) noexcept {
+  Layout l;
+  l.int_digits = (d.count > 0 && d.exponent >= 0) ? d.exponent + 1 : 1;
+  l.frac_digits = frac;
+  l.point = frac > 0 || alt;
+  return l;
+}
+
+Layout exponent_layout(long long frac, bool alt) noexcept {
+  Layout l;
+  l.exponent_style = true;
+  l.frac_digits = frac;
+  l.point = frac > 0 || alt;
+  return l;
+}
+
+void write_non_finite(Sink& out, const Spec& spec, double v) noexcept {
+  const char* word = std::isnan(v) ? (is_upper(spec.conv) ? "NAN" : "nan")
+                                   : (is_upper(spec.conv) ? "INF" : "inf");
+  const char sign = sign_of(spec, std::signbit(v));
+  const std::size_t body = 3 + (sign != '\0' ? 1 : 0);
+  const std::size_t pad = padding(spec, body);  // never zero-filled
+  if (!spec.left) out.fill(' ', pad);
+  if (sign != '\0') out.put(sign);
+  out.write(word, 3);
+  if (spec.left) out.fill(' ', pad);
+}
+
+}  // namespace
+
+bool write_real(Sink& out, const Spec& spec, const Arg& arg) noexcept {
+  double v = 0.0;
+  switch (arg.type) {
+    case Arg::Type::Real: v = arg.d; break;
+    case Arg::Type::Signed: v = static_cast<double>(arg.i); break;
+    case Arg::Type::Unsigned: v = static_cast<double>(arg.u); break;
+    case Arg::Type::Text: return false;
+  }
+  if (!std::isfinite(v)) {
+    write_non_finite(out, spec, v);
+    return true;
+  }
+
+  const long long precision = spec.precision < 0 ? 6 : spec.precision;
+  Decimal d = to_decimal(v);
+  Layout layout;
+  switch (spec.conv) {
+    case 'e': case 'E':
+      round_half_up(d, precision + 1);
+      layout = exponent_layout(precision, spec.alt);
+      break;
+    case 'f': case 'F':
+      round_half_up(d, d.exponent + 1 + precision);
+      layout = fixed_layout(d, precision, spec.alt);
+      break;
+    default: {  // g, G: the style follows the exponent after rounding
+      const long long p = precision == 0 ? 1 : precision;
+      round_half_up(d, p);
+      const long long x = d.exponent;
+      const bool fixed = x < p && x >= -4;
+      long long frac = fixed ? p - 1 - x : p - 1;
+      if (!spec.alt) {  // trailing zeros go, and the point with them
+        const long long held = fixed ? d.count - 1 - x : d.count - 1;
+        if (held < frac) frac = held < 0 ? 0 : held;
+      }
+      layout = fixed ? fixed_layout(d, frac, spec.alt) : exponent_layout(frac, spec.alt);
+      break;
+    }
+  }
+
+  const char sign = sign_of(spec, std::signbit(v));
+  const long long body_ll = (sign != '\0' ? 1 : 0) +
+                            (layout.exponent_style ? 1 : layout.int_digits) +
+                            (layout.point ? 1 : 0) + layout.frac_digits +
+                            (layout.exponent_style ? 5 : 0);  // e+XXX
+  const auto body = static_cast<std::size_t>(body_ll);
+  std::size_t pad = padding(spec, body);
+  std::size_t zeros = 0;
+  if (spec.zero && !spec.left) {
+    zeros = pad;
+    pad = 0;
+  }
+
+  if (!spec.left) out.fill(' ', pad);
+  if (sign != '\0') out.put(sign);
+  out.fill('0', zeros);
+  if (layout.exponent_style) {
+    write_digits(out, d, 0, 1);
+    if (layout.point) out.put('.');
+    write_digits(out, d, 1, layout.frac_digits);
+    // Doubles have decimal exponents from -324 to 308: three digits always hold them.
+    const int e = d.exponent;
+    const int mag = e < 0 ? -e : e;
+    out.put(is_upper(spec.conv) ? 'E' : 'e');
+    out.put(e < 0 ? '-' : '+');
+    out.put(static_cast<char>('0' + mag / 100));
+    out.put(static_cast<char>('0' + mag / 10 % 10));
+    out.put(static_cast<char>('0' + mag % 10));
+  } else {
+    // Place k (power of ten) holds significant digit exponent - k.
+    const long long top = layout.int_digits - 1;
+    write_digits(out, d, d.exponent - top, layout.int_digits);
+    if (layout.point) out.put('.');
+    write_digits(out, d, d.exponent + 1, layout.frac_digits);
+  }
+  if (spec.left) out.fill(' ', pad);
+  return true;
+}
+
+}  // namespace console::detail

@@ -1,0 +1,36 @@
+// The decimal digits of a real as this system prints them.
+//
+// A double has 15 to 17 significant decimal digits; the system gives every
+// value exactly its correctly rounded first 16, and treats all digits after
+// them as 0. Printing then cuts these digits after the last printed place
+// and rounds half up, so 101325 printed with 4 decimals of mantissa is
+// 1.0133E+005 (the platform's ties-to-even would give 1.0132).
+#ifndef CONSOLE_DECIMAL_H
+#define CONSOLE_DECIMAL_H
+
+namespace console::detail {
+
+struct Decimal {
+  static constexpr int kDigits = 16;
+
+  char digits[kDigits];  // '0'..'9'; digits[0] is non-zero unless count == 0
+  int count = 0;         // significant digits held; 0 means the value is zero
+  int exponent = 0;      // the power of ten of digits[0]
+
+  // The digit at significant place `index` (0 = first); 0 outside the held ones.
+  char at(long long index) const noexcept {
+    return (index >= 0 && index < count) ? digits[index] : '0';
+  }
+};
+
+// The first 16 significant digits of |v| (v finite), trailing zeros dropped.
+Decimal to_decimal(double v) noexcept;
+
+// Keeps the first `keep` significant digits, rounding half up on the cut
+// digit and carrying to the left; `keep` may be 0 or negative (the value
+// then rounds to 1 unit of the next place, or to zero).
+void round_half_up(Decimal& d, long long keep) noexcept;
+
+}  // namespace console::detail
+
+#endif  // CONSOLE_DECIMAL_H
