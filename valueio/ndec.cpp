@@ -1,1 +1,68 @@
-// placeholder
+// ndec: the fewest decimals with which a real reads back as itself, found by
+// printing the value with 0, 1, 2, ... decimals and reading each text back.
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "console/print.h"
+#include "valueio/kind.h"
+#include "valueio/valueio.h"
+
+namespace valueio {
+namespace {
+
+// Absolute, not relative: every value below 1e-9 in magnitude gives 0.
+constexpr double tolerance = 1e-9;
+
+constexpr int most_decimals = 9;
+constexpr int no_count = most_decimals + 1;
+
+// The longest trial text is a double in fixed notation at 9 decimals:
+// a sign, 309 integer digits (DBL_MAX), the point, 9 decimals and the NUL
+// make 321 characters. Every finite value therefore fits and its count is
+// found by the same rule as for small values.
+constexpr std::size_t text_cap = 330;
+
+double read_value(const void* value, bool single) noexcept {
+  if (single) {
+    float f;
+    std::memcpy(&f, value, sizeof f);
+    return f;
+  }
+  double d;
+  std::memcpy(&d, value, sizeof d);
+  return d;
+}
+
+}  // namespace
+
+int ndec(const void* value, const char* conversion) {
+  const bool single = cf(conversion) == kind_float;
+  const double x = read_value(value, single);
+  // No count describes an infinity or a NaN; 0 keeps the shown text short.
+  if (!std::isfinite(x)) return 0;
+  const char* letter = real_letter(conversion);
+  if (letter == nullptr) return 0;  // not a real conversion: nothing to search
+
+  // "%.<count>" then "l" for a double, then the real letter.
+  char format[8] = {'%', '.', '0'};
+  std::size_t at = 3;
+  if (!single) format[at++] = 'l';
+  format[at++] = *letter;
+  format[at] = '\0';
+
+  char text[text_cap];
+  for (int count = 0; count <= most_decimals; ++count) {
+    format[2] = static_cast<char>('0' + count);
+    if (console::format(text, sizeof text, format, x) >= sizeof text) continue;
+    // strtod gives a defined result even for texts beyond the double range
+    // (HUGE_VAL, or the value towards zero).
+    double back = std::strtod(text, nullptr);
+    // A float reads back as itself only if the text narrows to the same float.
+    if (single) back = narrow_to_float(back);
+    if (std::fabs(x - back) < tolerance) return count;
+  }
+  return no_count;
+}
+
+}  // namespace valueio
