@@ -1,2 +1,36 @@
 # Installation and the exported CMake package.
+#
+# The program goes to bin/, the toolkit with the console layer it is built
+# on to lib/ (both static: the console layer is part of the toolkit's link,
+# not of its interface), the toolkit's one public header to
+# include/valueio/, and the package files to lib/cmake/valueio/, so another
+# project can find_package(valueio) and link valueio::valueio.
 include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(VALUEIO_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/valueio)
+
+install(TARGETS atmcalc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(TARGETS valueio console
+  EXPORT valueioTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES valueio/valueio.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/valueio)
+
+install(EXPORT valueioTargets
+  NAMESPACE valueio::
+  FILE valueioTargets.cmake
+  DESTINATION ${VALUEIO_PACKAGE_DIR})
+
+configure_package_config_file(cmake/valueioConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/valueioConfig.cmake
+  INSTALL_DESTINATION ${VALUEIO_PACKAGE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/valueioConfigVersion.cmake
+  VERSION ${PROJECT_VERSION}
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+  ${PROJECT_BINARY_DIR}/valueioConfig.cmake
+  ${PROJECT_BINARY_DIR}/valueioConfigVersion.cmake
+  DESTINATION ${VALUEIO_PACKAGE_DIR})
+
+install(FILES docs/atmcalc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

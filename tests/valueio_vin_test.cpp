@@ -15,7 +15,10 @@
 
 namespace {
 
-std::string temp_path(const char* name) { return testing::TempDir() + "valueio_vin_test_" + name; }
+// Per process, so test cases run in parallel do not share files.
+std::string temp_path(const char* name) {
+  return testing::TempDir() + "valueio_vin_test_" + std::to_string(getpid()) + "_" + name;
+}
 
 std::string file_text(const std::string& path) {
   std::string text;

@@ -1,0 +1,111 @@
+# Installs a build tree into a scratch prefix, then builds and runs an
+# outside project against the installed package, and runs the installed
+# program. Run with cmake -P and:
+#   BUILD_DIR        the configured and built tree to install
+#   SCRATCH          a directory of its own, emptied first
+#   CONSUMER_SOURCE  the outside project
+#   CONFIG           the build configuration to install
+#   LIBDIR           where libraries go under the prefix (lib, lib64, ...)
+#   GENERATOR, MAKE_PROGRAM, CXX_COMPILER  what the build tree used
+#   SANITIZE         ON when the tree was built with the sanitizers
+
+foreach(var BUILD_DIR SCRATCH CONSUMER_SOURCE LIBDIR GENERATOR CXX_COMPILER)
+  if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
+    message(FATAL_ERROR "run_install_test.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+set(prefix ${SCRATCH}/prefix)
+set(consumer_build ${SCRATCH}/consumer-build)
+file(REMOVE_RECURSE ${SCRATCH})
+file(MAKE_DIRECTORY ${SCRATCH})
+
+function(run what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${rc}):\n${out}")
+  endif()
+endfunction()
+
+set(config_args)
+if(DEFINED CONFIG AND NOT CONFIG STREQUAL "")
+  set(config_args --config ${CONFIG})
+endif()
+run("cmake --install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_args})
+
+# What the package promises to lay down; the console layer's headers stay
+# private, so the toolkit's interface is the one header.
+foreach(file
+    bin/atmcalc
+    ${LIBDIR}/libvalueio.a
+    ${LIBDIR}/libconsole.a
+    ${LIBDIR}/cmake/valueio/valueioConfig.cmake
+    ${LIBDIR}/cmake/valueio/valueioConfigVersion.cmake
+    include/valueio/valueio.h
+    share/man/man1/atmcalc.1)
+  if(NOT EXISTS ${prefix}/${file})
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+file(GLOB_RECURSE console_headers ${prefix}/include/console/*)
+if(console_headers)
+  message(FATAL_ERROR "private headers installed: ${console_headers}")
+endif()
+
+# A sanitized static library needs the sanitizer runtime in the final link.
+set(link_args)
+if(SANITIZE)
+  set(link_args "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
+endif()
+set(make_args)
+if(DEFINED MAKE_PROGRAM AND NOT MAKE_PROGRAM STREQUAL "")
+  set(make_args "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}")
+endif()
+run("configuring the outside project"
+  ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${consumer_build} -G ${GENERATOR}
+  ${make_args}
+  -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+  -DCMAKE_BUILD_TYPE=${CONFIG}
+  -DCMAKE_PREFIX_PATH=${prefix}
+  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+  ${link_args})
+run("building the outside project" ${CMAKE_COMMAND} --build ${consumer_build} ${config_args})
+
+# Runs `program` with `input` on its standard input and checks all it writes.
+function(expect_output program input expected)
+  file(WRITE ${SCRATCH}/input.txt "${input}")
+  execute_process(COMMAND ${program}
+    INPUT_FILE ${SCRATCH}/input.txt
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${program} exited with ${rc}:\n${out}${err}")
+  endif()
+  if(NOT out STREQUAL expected)
+    message(FATAL_ERROR "${program} wrote\n[${out}]\ninstead of\n[${expected}]")
+  endif()
+endfunction()
+
+expect_output(${consumer_build}/consumer "2500\n"
+  "Altitude [1,000 ft] ? Altitude = 2,500\nTotal = 1,234.50\n")
+
+# The installed program with Enter typed: the default altitude's report.
+# (The prompt line and the Temperature line end in a blank.)
+string(CONCAT atmcalc_expected
+  "ATMOSPHERIC COMPUTATIONS (valid 0 to 86 km)\n"
+  "1 km = 3280.84 ft\n"
+  "Altitude [1,000 ft] ? \n"
+  "Altitude = 3.0480E-001 km = 1.8939E-001 mi = 1.0000E+003 ft\n"
+  "Temperature ratio (wrt sl) = 9.9312E-001\n"
+  "Pressure ratio (wrt sl) = 9.6439E-001\n"
+  "Density ratio (wrt sl) = 9.7107E-001\n"
+  "\n"
+  "For sea level values of temperature, pressure, density of:\n"
+  "2.8815E+002 K, 1.0133E+005 N/m^2, 1.2250E+000 kg/m^3\n"
+  "\n"
+  "Temperature = 286.1689 K = 13.0189 C = 55.4340 F \n"
+  "Pressure = 9.7717E+004 N/m^2 = 1.4173E+001 psi\n"
+  "Density = 1.1896E+000 kg/m^3 = 2.3081E-003 slug/ft^3\n"
+  "Speed of sound = 1220.8367 kph = 758.5946 mph\n")
+expect_output(${prefix}/bin/atmcalc "\n" "${atmcalc_expected}")
+
+message(STATUS "installed package works: ${prefix}")
