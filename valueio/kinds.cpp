@@ -35,7 +35,7 @@ float narrow_to_float(double v) noexcept {
   return static_cast<float>(v);
 }
 
-int cf(const char* conversion) {
+int cf(const char* conversion) noexcept {
   // c and s decide alone, before anything else is looked at.
   if (contains(conversion, 'c')) return kind_char;
   if (contains(conversion, 's')) return kind_string;

@@ -36,7 +36,7 @@ double read_value(const void* value, bool single) noexcept {
 
 }  // namespace
 
-int ndec(const void* value, const char* conversion) {
+int ndec(const void* value, const char* conversion) noexcept {
   const bool single = cf(conversion) == kind_float;
   const double x = read_value(value, single);
   // No count describes an infinity or a NaN; 0 keeps the shown text short.

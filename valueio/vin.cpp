@@ -93,7 +93,7 @@ void enter_text(char* text) noexcept {
 }  // namespace
 
 void vin(const char* label, void* value, const char* conversion, double def,
-         const char* units) {
+         const char* units) noexcept {
   console::print("%s [", label);
   const int kind = cf(conversion);
   if (kind == kind_string) {

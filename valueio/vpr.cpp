@@ -108,7 +108,7 @@ void write_direct(const char* label, Layout layout, console::Arg arg,
 
 }  // namespace
 
-void vpr(const char* label, const void* value, const char* conversion) {
+void vpr(const char* label, const void* value, const char* conversion) noexcept {
   const int kind = cf(conversion);
   if (!is_kind(kind)) {
     console::put_line("vpr ERROR");
