@@ -15,5 +15,11 @@ test:
 ci:
 	@cmake --workflow --preset ci
 
+# Build the benchmarks optimised and run them; ends with the ours/baseline table.
+bench:
+	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DATMCALC_BUILD_TESTS=OFF --log-level=WARNING >/dev/null
+	@cmake --build build/bench --target atm_bench
+	@./build/bench/bench/atm_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+
 clean:
 	@rm -rf build

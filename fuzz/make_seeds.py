@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora under fuzz/corpus/<target>/: the cases that matter
+for each target, laid out as that target reads its input. Run it again after
+changing a list; the files it writes are the ones checked in."""
+import os
+import shutil
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def write(target, seeds):
+    folder = os.path.join(HERE, "corpus", target)
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    for k, data in enumerate(seeds):
+        with open(os.path.join(folder, "seed-%02d" % k), "wb") as f:
+            f.write(data)
+
+
+def dbl(x):
+    return struct.pack("<d", x)
+
+
+def flt(x):
+    return struct.pack("<f", x)
+
+
+def i64(x):
+    return struct.pack("<q", x)
+
+
+# fuzz_print: cap, family | precision << 2, 8 value bytes, format, NUL, text.
+SIGNED, UNSIGNED, REAL, TEXT = range(4)
+
+
+def print_seed(cap, family, precision, value, fmt, text=b""):
+    return bytes([cap, family | (precision << 2)]) + value + fmt + b"\0" + text
+
+
+write("fuzz_print", [
+    print_seed(64, REAL, 4, dbl(101325.0), b"%.4E"),
+    print_seed(64, REAL, 4, dbl(9.99995), b"%.4E N/m^2"),
+    print_seed(8, REAL, 4, dbl(-56.376724), b"Temperature = %.4lf K"),
+    print_seed(64, REAL, 0, dbl(0.5), b"%.0f"),
+    print_seed(64, REAL, 15, dbl(5e-324), b"%.15e"),
+    print_seed(200, REAL, 2, dbl(1e300), b"%.2f"),
+    print_seed(64, REAL, 3, dbl(float("nan")), b"%08.3G|%s"),
+    print_seed(64, REAL, 3, dbl(-float("inf")), b"%+e"),
+    print_seed(64, REAL, 6, dbl(0.0001), b"%g %G %#g"),
+    print_seed(3, SIGNED, 0, i64(-1234), b"%08ld and %d and %s"),
+    print_seed(64, SIGNED, 0, i64(-2**63), b"%lld%n%%"),
+    print_seed(64, UNSIGNED, 0, i64(-1), b"%#llo %#x %X"),
+    print_seed(64, UNSIGNED, 0, i64(65), b"%c%hhu%hu%zu%ju%tu"),
+    print_seed(16, TEXT, 0, i64(0), b"[%-12.3s]%c", b"a longer text"),
+    print_seed(0, TEXT, 0, i64(0), b"%s%s", b"%d%n"),
+    print_seed(64, SIGNED, 0, i64(7), b"%*d %.*f %5"),
+    print_seed(64, REAL, 1, dbl(1.0), b"%999999999d|%.999999999f"),
+    print_seed(32, SIGNED, 0, i64(0), b"no conversion at all"),
+])
+
+# fuzz_scan: conversion index (19 = the text that follows), read_line's
+# buffer size - 1, misalignment, [conversion, NUL,] the source text.
+CONV = ["%c", "%hd", "%hu", "%d", "%u", "%ld", "%lu", "%e", "%E", "%f", "%F",
+        "%g", "%G", "%le", "%lE", "%lf", "%lF", "%lg", "%lG"]
+
+
+def scan_seed(conv, cap, misalign, text):
+    if conv in CONV:
+        return bytes([CONV.index(conv), cap, misalign]) + text
+    return bytes([len(CONV), cap, misalign]) + conv.encode() + b"\0" + text
+
+
+write("fuzz_scan", [
+    scan_seed("%lf", 39, 0, b"2500 feet\nnext line\n"),
+    scan_seed("%lf", 39, 1, b"   -20\r\n"),
+    scan_seed("%lf", 39, 3, b"3e4"),
+    scan_seed("%lf", 5, 0, b"1,500\n"),
+    scan_seed("%lf", 39, 0, b"abc\n"),
+    scan_seed("%lf", 39, 0, b"\n"),
+    scan_seed("%lf", 39, 0, b""),
+    scan_seed("%le", 39, 5, b"1e400 2e-400 4.9406564584124654e-324\n"),
+    scan_seed("%lg", 39, 0, b"0." + b"0" * 330 + b"24703282292062327208828439643411068\n"),
+    scan_seed("%e", 39, 2, b"3.4028235e38 1e39\n"),
+    scan_seed("%f", 39, 0, b"-.5e\n"),
+    scan_seed("%d", 39, 1, b"70000\n"),
+    scan_seed("%u", 39, 0, b"-1\n"),
+    scan_seed("%ld", 39, 7, b"+99999999999999999999999999\n"),
+    scan_seed("%hd", 39, 0, b"0x10\n"),
+    scan_seed("%c", 0, 0, b" yes\n"),
+    scan_seed("%c", 39, 0, b"\r\n"),
+    scan_seed("%c", 39, 0, b"\r"),
+    scan_seed("%s", 39, 0, b"text\n"),
+    scan_seed("%lx", 39, 0, b"12\n"),
+    scan_seed("%lf", 39, 0, b"inf nan\n"),
+    scan_seed("%lf", 10, 0, b"1" * 900 + b"\n"),
+    scan_seed("%d", 39, 0, b"\t\v\f 12\0 34\n"),
+])
+
+# fuzz_toolkit: conversion, NUL, label, NUL, value bytes.
+
+
+def kit(conv, label, value):
+    return conv + b"\0" + label + b"\0" + value
+
+
+write("fuzz_toolkit", [
+    kit(b"lf", b"", dbl(1000.0)),
+    kit(b"f", b"", flt(0.1)),
+    kit(b"le", b"x", dbl(12345.678)),
+    kit(b"le", b"", dbl(-0.00012345)),
+    kit(b"le", b"", dbl(999.9999999996)),
+    kit(b"lg", b"", dbl(1e10)),
+    kit(b"lf deg", b"", dbl(12.5)),
+    kit(b"8.3lf", b"", dbl(1234.0)),
+    kit(b"%.2lf", b"Total", dbl(1234.5)),
+    kit(b"lf\n", b"", dbl(1234.5)),
+    kit(b"\nlf", b"", dbl(1000.0)),
+    kit(b"le", b"", dbl(1e11 + 1)),
+    kit(b"lf", b"", dbl(1e300)),
+    kit(b"lf", b"", dbl(-1e308)),
+    kit(b"le", b"", dbl(0.0)),
+    kit(b"le", b"", dbl(float("nan"))),
+    kit(b"lE", b"", dbl(float("inf"))),
+    kit(b"le", b"", dbl(5e-324)),
+    kit(b"e", b"", flt(1e-45)),
+    kit(b"%08ld", b"", i64(1234)[:4]),
+    kit(b"ld", b"", struct.pack("<i", 2147483647)),
+    kit(b"d", b"", struct.pack("<h", -12345)),
+    kit(b"hd", b"", struct.pack("<h", 12345)),
+    kit(b"u", b"", struct.pack("<H", 65535)),
+    kit(b"%c", b"", b"Y"),
+    kit(b"s", b"Name", b"a text longer than the thirty-nine characters a value text holds"),
+    kit(b"%s%d%n", b"", b"abc"),
+    kit(b"x", b"", b""),
+    kit(b"h", b"", b""),
+    kit(b"hl", b"", b""),
+    kit(b"l", b"", b""),
+    kit(b"%1000lf", b"", dbl(1.0)),
+    kit(b"lf and some very long trailing words", b"", dbl(2.0)),
+])
+
+# fuzz_vin: conversion, label, units, default (text or x and 16 hex
+# digits), each ended by a NUL, then standard input.
+
+
+def vin(conv, label, units, default, stdin):
+    return b"\0".join([conv, label, units, default]) + b"\0" + stdin
+
+
+write("fuzz_vin", [
+    vin(b"lf", b"Altitude", b"ft", b"1000", b"50000\n"),
+    vin(b"lf", b"Altitude", b"ft", b"1000", b"\n"),
+    vin(b"lf", b"Altitude", b"ft", b"1000", b""),
+    vin(b"lf", b"Altitude", b"ft", b"1000", b"2500 feet\nmore\n"),
+    vin(b"lf", b"Altitude", b"", b"1000", b"1,500\r\n"),
+    vin(b"lf\n", b"Altitude", b"ft", b"1000", b"abc\n"),
+    vin(b"d", b"Count", b"m", b"12345", b"70000\n"),
+    vin(b"u", b"", b"", b"-1", b"\n"),
+    vin(b"hd", b"", b"", b"1000", b"-1\n"),
+    vin(b"ld", b"", b"", b"1e300", b"\n"),
+    vin(b"lu", b"", b"", b"nan", b"4294967296\n"),
+    vin(b"c", b"Answer", b"", b"89", b" yes\n"),
+    vin(b"f", b"", b"", b"0.1", b"2.5\n"),
+    vin(b"e", b"", b"", b"1e300", b"1e39\n"),
+    vin(b"s", b"Name", b"cm", b"0", b"xyz\n"),
+    vin(b"s", b"Name", b"cm", b"0", b"\n"),
+    vin(b"s", b"Name", b"", b"0", b"x" * 60 + b"\n"),
+    vin(b"q", b"X", b"", b"0", b"never read\n"),
+    vin(b"lf", b"A", b"u" * 60, b"x7ff8000000000001", b"1" * 100 + b"\n"),
+    vin(b"le", b"", b"", b"x0000000000000001", b"\n"),
+    vin(b"%.4E", b"%s%d", b"%n", b"-inf", b"3\n"),
+])
+
+# fuzz_atmos: 'r' and 8 bytes of a fraction of -5..86 km, or 8 bytes of a
+# double.
+write("fuzz_atmos", [
+    dbl(0.0), dbl(11.0), dbl(11.019031141868512), dbl(20.0), dbl(50.0),
+    dbl(85.9977), dbl(85.998), dbl(86.0), dbl(-5.0), dbl(-6369.0),
+    dbl(float("nan")), dbl(float("inf")), dbl(-float("inf")), dbl(1e308),
+    dbl(-1e308), dbl(5e-324), dbl(-0.0),
+    b"r" + struct.pack("<Q", 0), b"r" + struct.pack("<Q", 2**64 - 2),
+    b"r" + struct.pack("<Q", 1),
+])
