@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 namespace console::detail {
 
@@ -29,7 +30,18 @@ class Sink {
   }
 
   void write(const char* s, std::size_t n) noexcept {
-    for (std::size_t k = 0; k < n; ++k) put(s[k]);
+    std::size_t left = n;
+    while (left > 0) {
+      if (len_ == room_) drain();
+      const std::size_t free = room_ - len_;
+      if (free == 0) break;  // a full text: the rest is only counted
+      const std::size_t k = left < free ? left : free;
+      std::memcpy(buf_ + len_, s, k);
+      len_ += k;
+      s += k;
+      left -= k;
+    }
+    count(n);
   }
 
   // Writes n copies of c. Only what fits is stored, so a huge field width

@@ -36,7 +36,12 @@ void write_digits(Sink& out, const Decimal& d, long long first, long long n) noe
     first += z;
     n -= z;
   }
-  for (; n > 0 && first < d.count; --n, ++first) out.put(d.at(first));
+  if (first < d.count) {
+    const long long held = d.count - first;
+    const long long k = held < n ? held : n;
+    out.write(d.digits + first, static_cast<std::size_t>(k));
+    n -= k;
+  }
   if (n > 0) out.fill('0', static_cast<std::size_t>(n));
 }
 

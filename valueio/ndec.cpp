@@ -1,5 +1,6 @@
 // ndec: the fewest decimals with which a real reads back as itself, found by
 // printing the value with 0, 1, 2, ... decimals and reading each text back.
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +35,16 @@ double read_value(const void* value, bool single) noexcept {
   return d;
 }
 
+// The text as a double. from_chars is exact and fast, but leaves its
+// result unset for a text beyond the double range; strtod then gives the
+// defined answer (HUGE_VAL, or the value towards zero).
+double read_back(const char* text) noexcept {
+  double back = 0.0;
+  const char* end = text + std::strlen(text);
+  if (std::from_chars(text, end, back).ec == std::errc{}) return back;
+  return std::strtod(text, nullptr);
+}
+
 }  // namespace
 
 int ndec(const void* value, const char* conversion) noexcept {
@@ -55,9 +66,7 @@ int ndec(const void* value, const char* conversion) noexcept {
   for (int count = 0; count <= most_decimals; ++count) {
     format[2] = static_cast<char>('0' + count);
     if (console::format(text, sizeof text, format, x) >= sizeof text) continue;
-    // strtod gives a defined result even for texts beyond the double range
-    // (HUGE_VAL, or the value towards zero).
-    double back = std::strtod(text, nullptr);
+    double back = read_back(text);
     // A float reads back as itself only if the text narrows to the same float.
     if (single) back = narrow_to_float(back);
     if (std::fabs(x - back) < tolerance) return count;
