@@ -36,7 +36,7 @@ void write_digits(Sink& out, const Decimal& d, long long first, long long n) noe
     first += z;
     n -= z;
   }
-  if (first < d.count) {
+  if (n > 0 && first < d.count) {
     const long long held = d.count - first;
     const long long k = held < n ? held : n;
     out.write(d.digits + first, static_cast<std::size_t>(k));

@@ -3,7 +3,6 @@
 for each target, laid out as that target reads its input. Run it again after
 changing a list; the files it writes are the ones checked in."""
 import os
-import shutil
 import struct
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -11,8 +10,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 def write(target, seeds):
     folder = os.path.join(HERE, "corpus", target)
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
+    # Inputs named regress-* are past findings, kept as they were found.
+    os.makedirs(folder, exist_ok=True)
+    for name in os.listdir(folder):
+        if name.startswith("seed-"):
+            os.remove(os.path.join(folder, name))
     for k, data in enumerate(seeds):
         with open(os.path.join(folder, "seed-%02d" % k), "wb") as f:
             f.write(data)
