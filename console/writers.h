@@ -18,7 +18,7 @@ bool write_char(Sink& out, const Spec& spec, const Arg& arg) noexcept;     // c
 bool write_text(Sink& out, const Spec& spec, const Arg& arg) noexcept;     // s
 bool write_real(Sink& out, const Spec& spec, const Arg& arg) noexcept;     // e E f F g G
 
-// Blanks that bring a field of `body` characters up to the spec's width.
+// Blanks that bring a field of `body` characters up to the conversion's width.
 std::size_t padding(const Spec& spec, std::size_t body) noexcept;
 
 }  // namespace console::detail
