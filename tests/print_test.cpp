@@ -134,8 +134,7 @@ TEST(PrintInteger, MatchesThePlatformPrintf) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.fmt);
     char expected[64];
-    // Each row's own printf-family conversion of the value, as C defines it.
-    std::snprintf(expected, sizeof expected, "%s", "");
+    // The platform's printf with the argument type the length modifier names.
     const std::string f = row.fmt;
     if (f.find("ll") != std::string::npos) std::snprintf(expected, sizeof expected, row.fmt, row.value);
     else if (f.find('l') != std::string::npos) std::snprintf(expected, sizeof expected, row.fmt, static_cast<long>(row.value));

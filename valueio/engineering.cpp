@@ -60,13 +60,8 @@ std::size_t write(char* dst, std::size_t cap, Real x, Span* mantissa_span) noexc
 
   // "%.<decimals>f" or "%.<decimals>lf"; ndec gives 0 to 10 decimals.
   const int decimals = ndec(&mantissa, mantissa_conversion);
-  char format[8] = {'%', '.'};
-  std::size_t at = 2;
-  if (decimals >= 10) format[at++] = '1';
-  format[at++] = static_cast<char>('0' + decimals % 10);
-  if (!single) format[at++] = 'l';
-  format[at++] = 'f';
-  format[at] = '\0';
+  char format[real_format_size];
+  make_real_format(format, decimals, !single, 'f');
 
   std::size_t len = console::format(dst, cap, format, static_cast<double>(mantissa));
   if (len >= cap) len = cap - 1;

@@ -33,6 +33,13 @@ const char* real_letter(const char* conversion) noexcept;
 // undefined conversion. NaN stays NaN.
 float narrow_to_float(double v) noexcept;
 
+// A real format as the toolkit builds them: "%.", the decimals (0 to 10),
+// "l" for a double, and the real letter, as in "%.3lf". Its longest,
+// "%.10lf", takes 7 characters and the NUL: `format` holds at least
+// real_format_size bytes.
+constexpr int real_format_size = 8;
+void make_real_format(char* format, int decimals, bool is_double, char letter) noexcept;
+
 }  // namespace valueio
 
 #endif  // VALUEIO_KIND_H

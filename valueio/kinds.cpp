@@ -35,6 +35,17 @@ float narrow_to_float(double v) noexcept {
   return static_cast<float>(v);
 }
 
+void make_real_format(char* format, int decimals, bool is_double, char letter) noexcept {
+  std::size_t at = 0;
+  format[at++] = '%';
+  format[at++] = '.';
+  if (decimals >= 10) format[at++] = '1';
+  format[at++] = static_cast<char>('0' + decimals % 10);
+  if (is_double) format[at++] = 'l';
+  format[at++] = letter;
+  format[at] = '\0';
+}
+
 int cf(const char* conversion) noexcept {
   // c and s decide alone, before anything else is looked at.
   if (contains(conversion, 'c')) return kind_char;

@@ -55,16 +55,10 @@ int ndec(const void* value, const char* conversion) noexcept {
   const char* letter = real_letter(conversion);
   if (letter == nullptr) return 0;  // not a real conversion: nothing to search
 
-  // "%.<count>" then "l" for a double, then the real letter.
-  char format[8] = {'%', '.', '0'};
-  std::size_t at = 3;
-  if (!single) format[at++] = 'l';
-  format[at++] = *letter;
-  format[at] = '\0';
-
+  char format[real_format_size];
   char text[text_cap];
   for (int count = 0; count <= most_decimals; ++count) {
-    format[2] = static_cast<char>('0' + count);
+    make_real_format(format, count, !single, *letter);
     if (console::format(text, sizeof text, format, x) >= sizeof text) continue;
     double back = read_back(text);
     // A float reads back as itself only if the text narrows to the same float.

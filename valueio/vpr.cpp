@@ -72,15 +72,8 @@ Layout bare_format(char (&format)[format_cap], const char* conversion) noexcept 
 Layout real_format(char (&format)[format_cap], const void* value,
                    const char* conversion, int kind) noexcept {
   const char* letter = real_letter(conversion);
-  const int decimals = ndec(value, conversion);
-  std::size_t at = 0;
-  format[at++] = '%';
-  format[at++] = '.';
-  if (decimals >= 10) format[at++] = '1';
-  format[at++] = static_cast<char>('0' + decimals % 10);
-  if (kind == kind_double) format[at++] = 'l';
-  format[at++] = *letter;
-  format[at] = '\0';
+  static_assert(format_cap >= real_format_size, "a built real format fits");
+  make_real_format(format, ndec(value, conversion), kind == kind_double, *letter);
   return {format, letter + 1};
 }
 
