@@ -32,30 +32,48 @@ constexpr double kBasePressure[kRows] = {1.0,          0.2233611,     0.05403295
                                          3.9046834e-05, 3.68501e-06};
 constexpr double kLapseRate[kRows] = {-6.5, 0.0, 1.0, 2.8, 0.0, -2.8, -2.0, 0.0};
 
-// The layer of the geopotential altitude h: the last row whose base lies at
-// or below it. Below sea level the lowest layer goes on downward with its
-// lapse rate; from the top of the table upward, row 7 acts as an isothermal
-// layer with its stored temperature and pressure. -1 for NaN.
+// The layer of the geopotential altitude h (not NaN): the last row whose
+// base lies at or below it. Below sea level the lowest layer goes on
+// downward with its lapse rate; from the top of the table upward, row 7
+// acts as an isothermal layer with its stored temperature and pressure.
 int layer_of(double h) noexcept {
   for (int i = 0; i < kRows - 1; ++i) {
     if (h < kBaseAltitude[i]) continue;
     if (h >= kBaseAltitude[i + 1]) continue;
     return i;
   }
-  if (h < kBaseAltitude[0]) return 0;
-  if (h >= kBaseAltitude[kRows - 1]) return kRows - 1;
-  return -1;
+  return h < kBaseAltitude[0] ? 0 : kRows - 1;
+}
+
+// The geopotential altitude (km) of a finite geometric altitude z (km) above
+// the earth's centre. The product is formed first, as the standard writes
+// it; only where it would overflow (z beyond about 2.8e304 km) is the
+// quotient taken first, and there it is the radius itself.
+double geopotential(double z) noexcept {
+  const double product = z * kEarthRadius;
+  if (std::isinf(product)) return kEarthRadius * (z / (z + kEarthRadius));
+  return product / (z + kEarthRadius);
 }
 
 }  // namespace
 
 void atmos(double z) {
-  const double h = z * kEarthRadius / (z + kEarthRadius);
-  const int row = layer_of(h);
-  if (row < 0) {
+  // An infinite altitude or NaN is no place in the atmosphere. The ratios
+  // are then NaN, always positive ones, so that they print without a sign.
+  if (!std::isfinite(z)) {
     theta = delta = sigma = std::numeric_limits<double>::quiet_NaN();
     return;
   }
+  // Going down, the geopotential altitude falls without bound toward the
+  // earth's centre, and the lowest layer, continued, with it: temperature,
+  // pressure and density grow without bound. At the centre and beyond (where
+  // the formula would turn positive again) they take that limit.
+  if (z <= -kEarthRadius) {
+    theta = delta = sigma = std::numeric_limits<double>::infinity();
+    return;
+  }
+  const double h = geopotential(z);
+  const int row = layer_of(h);
   const double hb = kBaseAltitude[row];
   const double tb = kBaseTemperature[row];
   const double pb = kBasePressure[row];

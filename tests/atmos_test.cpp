@@ -89,6 +89,62 @@ TEST(Atmos, BelowSeaLevelTheLowestLayerContinues) {
   EXPECT_EQ(calc::sigma, calc::delta / calc::theta);
 }
 
+TEST(Atmos, EveryDepthAboveTheCentreIsTheLowestLayerContinued) {
+  // Worked to 50 digits from H = z R / (z + R), T = 288.15 - 6.5 H and
+  // delta = (288.15 / T)^(34.163195 / -6.5).
+  struct Row {
+    double z, theta, delta, sigma;
+  };
+  static const Row rows[] = {
+      {-1.0, 1.0225612, 1.1244131, 1.0996047},
+      {-100.0, 3.2917525, 524.24360, 159.25973},
+      {-6000.0, 2337.0970, 5.0739678e+17, 2.1710557e+14},
+      {-6368.99, 91503257.0, 6.9875436e+41, 7.6363878e+33},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE("z = " + std::to_string(r.z));
+    calc::atmos(r.z);
+    expect_digits(calc::theta, r.theta, "theta");
+    expect_digits(calc::delta, r.delta, "delta");
+    expect_digits(calc::sigma, r.sigma, "sigma");
+  }
+  // The deepest point the doubles hold above the centre: huge, still finite.
+  calc::atmos(std::nextafter(-6369.0, 0.0));
+  EXPECT_TRUE(std::isfinite(calc::theta) && std::isfinite(calc::delta) &&
+              std::isfinite(calc::sigma));
+  EXPECT_GT(calc::sigma, 7.6363878e+33);
+}
+
+TEST(Atmos, NoFiniteAltitudeGivesNotANumber) {
+  // Far above the table the geopotential altitude tends to the radius,
+  // 6369 km: the isothermal top, where the pressure has long underflowed.
+  // At the centre and below it, the lowest layer's limit: all infinite.
+  const double top = 186.946 / 288.15;
+  const double inf = std::numeric_limits<double>::infinity();
+  const double dbl_max = std::numeric_limits<double>::max();
+  struct Row {
+    const char* what;
+    double z, theta, delta, sigma;
+  };
+  static const Row rows[] = {
+      {"1e300 km", 1e300, top, 0.0, 0.0},
+      {"2.9e304 km, where z times the radius overflows", 2.9e304, top, 0.0, 0.0},
+      {"9.3e307 ft", 9.3e307 / 3280.839895, top, 0.0, 0.0},
+      {"the largest double", dbl_max, top, 0.0, 0.0},
+      {"the centre of the earth", -6369.0, inf, inf, inf},
+      {"just beyond the centre", std::nextafter(-6369.0, -inf), inf, inf, inf},
+      {"-1e8 ft", -1e8 / 3280.839895, inf, inf, inf},
+      {"minus the largest double", -dbl_max, inf, inf, inf},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    calc::atmos(r.z);
+    EXPECT_EQ(calc::theta, r.theta);
+    EXPECT_EQ(calc::delta, r.delta);
+    EXPECT_EQ(calc::sigma, r.sigma);
+  }
+}
+
 TEST(Atmos, AboveTheTableTheTopRowIsIsothermal) {
   const double top = geometric(84.852);
   calc::atmos(top);

@@ -74,6 +74,15 @@ TEST(Report, AltitudeTable) {
       {250000, "2.5000E+005", "7.6200E+001", "4.7348E+001", "7.1509E-001", "1.9423E-005",
        "2.7161E-005", "206.0518", "-67.0982", "-88.7768", "1.9680E+000", "2.8544E-004",
        "3.3273E-005", "6.4560E-008", "1035.9399", "643.7048"},
+      // Far above the model: the isothermal top, where the pressure has
+      // underflowed to zero (the geopotential altitude tends to the radius).
+      {9.3e307, "9.3000E+307", "2.8346E+304", "1.7614E+304", "6.4878E-001", "0.0000E+000",
+       "0.0000E+000", "186.9460", "-86.2040", "-123.1672", "0.0000E+000", "0.0000E+000",
+       "0.0000E+000", "0.0000E+000", "986.7439", "613.1357"},
+      // Below the centre of the earth: the limit of the lowest layer
+      // continued downward, where everything grows without bound.
+      {-1e8, "-1.0000E+008", "-3.0480E+004", "-1.8939E+004", "INF", "INF", "INF", "inf",
+       "inf", "inf", "INF", "INF", "INF", "INF", "inf", "inf"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.ft_text);
@@ -111,6 +120,40 @@ TEST(Report, OutOfRangeAltitudesStillPrintThirteenLines) {
   lines = lines_of(report_text(std::numeric_limits<double>::infinity()));
   ASSERT_EQ(lines.size(), 13u);
   EXPECT_EQ(lines[1], "Altitude = INF km = INF mi = INF ft");
+}
+
+// The report when the altitude is no number (NaN, or an infinity, which the
+// scanner gives for a typed number beyond the doubles' range): the model
+// leaves NaN in all three ratios, which print without a sign.
+TEST(Report, AnAltitudeThatIsNoNumberPrintsNanWithoutASign) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Row {
+    const char* what;
+    double ft;
+    const char* altitude_line;
+  };
+  static const Row rows[] = {
+      {"NaN", std::numeric_limits<double>::quiet_NaN(),
+       "Altitude = NAN km = NAN mi = NAN ft"},
+      {"+infinity", inf, "Altitude = INF km = INF mi = INF ft"},
+      {"-infinity", -inf, "Altitude = -INF km = -INF mi = -INF ft"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const std::string expected = std::string("\n") + r.altitude_line + "\n" +
+                                 "Temperature ratio (wrt sl) = NAN\n"
+                                 "Pressure ratio (wrt sl) = NAN\n"
+                                 "Density ratio (wrt sl) = NAN\n"
+                                 "\n"
+                                 "For sea level values of temperature, pressure, density of:\n"
+                                 "2.8815E+002 K, 1.0133E+005 N/m^2, 1.2250E+000 kg/m^3\n"
+                                 "\n"
+                                 "Temperature = nan K = nan C = nan F \n"
+                                 "Pressure = NAN N/m^2 = NAN psi\n"
+                                 "Density = NAN kg/m^3 = NAN slug/ft^3\n"
+                                 "Speed of sound = nan kph = nan mph\n";
+    EXPECT_EQ(report_text(r.ft), expected);
+  }
 }
 
 }  // namespace
