@@ -1,33 +1,65 @@
 // Line input from standard input or from a text, one character at a time.
 #include "console/line.h"
 
+#include <cerrno>
 #include <cstdio>
+
+#include <poll.h>
 
 namespace console {
 
-LineSource LineSource::standard_input() noexcept { return LineSource(nullptr, 0, true); }
+namespace {
+
+// After a failed read: true when the stream only had nothing yet (its
+// descriptor is non-blocking, or a signal came) and may be read again, once
+// poll says there is something; false for a real read error, whose errno
+// and error indicator are left as the read set them.
+bool worth_retrying(std::FILE* stream) noexcept {
+  if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return false;
+  const int fd = fileno(stream);
+  if (fd < 0) return false;
+  std::clearerr(stream);
+  pollfd wanted{fd, POLLIN, 0};
+  while (poll(&wanted, 1, -1) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+LineSource LineSource::standard_input() noexcept { return from_stream(stdin); }
+
+LineSource LineSource::from_stream(std::FILE* stream) noexcept {
+  return LineSource(nullptr, 0, stream);
+}
 
 LineSource LineSource::from_text(const char* text, std::size_t size) noexcept {
-  return LineSource(text, text == nullptr ? 0 : size, false);
+  return LineSource(text, text == nullptr ? 0 : size, nullptr);
 }
 
 int LineSource::raw() noexcept {
-  if (!from_stdin_) {
+  if (stream_ == nullptr) {
     if (pos_ == size_) return -1;
     return static_cast<unsigned char>(text_[pos_++]);
   }
-  const int c = std::getc(stdin);
-  if (c == EOF && std::ferror(stdin)) error_ = true;
-  return c == EOF ? -1 : c;
+  for (;;) {
+    const int c = std::getc(stream_);
+    if (c != EOF) return c;
+    if (!std::ferror(stream_)) return -1;  // end of input
+    if (!worth_retrying(stream_)) break;
+  }
+  error_ = true;
+  return -1;
 }
 
 void LineSource::put_back(int c) noexcept {
-  if (!from_stdin_) {
+  if (stream_ == nullptr) {
     --pos_;
     return;
   }
   // One character of push-back is all that stdio promises, and all we use.
-  std::ungetc(c, stdin);
+  std::ungetc(c, stream_);
 }
 
 int LineSource::next() noexcept {

@@ -11,7 +11,10 @@
 //     anywhere else is an ordinary character, and so is a NUL byte);
 //   - a last line without '\n' is a line; end of input also ends a line;
 //   - end of input before the first character means there was no line, and
-//     a read error counts the same: the line is taken as empty.
+//     a read error counts the same: the line is taken as empty. The stream's
+//     error indicator stays set, so the program can tell the two apart;
+//   - a descriptor in non-blocking mode is waited on (poll) until its line
+//     comes: "no data yet" is neither end of input nor an error.
 //
 // Every reader of this layer (read_line here, scan_line in console/scan.h)
 // consumes exactly one line, whatever it contains, and nothing after it.
@@ -22,6 +25,7 @@
 #define CONSOLE_LINE_H
 
 #include <cstddef>
+#include <cstdio>
 
 namespace console {
 
@@ -32,6 +36,9 @@ class LineSource {
  public:
   // The current line of standard input.
   static LineSource standard_input() noexcept;
+
+  // The current line of an open stdio stream.
+  static LineSource from_stream(std::FILE* stream) noexcept;
 
   // The first line of text[0..size): any bytes, NUL included.
   static LineSource from_text(const char* text, std::size_t size) noexcept;
@@ -55,12 +62,12 @@ class LineSource {
   bool no_line() const noexcept { return error_ || (ended_ && at_eof_ && length_ == 0); }
 
   // Bytes of the text taken so far, line end included (text sources only;
-  // 0 for standard input).
+  // 0 for a stream).
   std::size_t taken() const noexcept { return pos_; }
 
  private:
-  LineSource(const char* text, std::size_t size, bool from_stdin) noexcept
-      : text_(text), size_(size), from_stdin_(from_stdin) {}
+  LineSource(const char* text, std::size_t size, std::FILE* stream) noexcept
+      : text_(text), size_(size), stream_(stream) {}
 
   int raw() noexcept;                // one byte of the source, or -1 at its end
   void put_back(int c) noexcept;     // returns the byte raw() just gave
@@ -69,7 +76,7 @@ class LineSource {
   std::size_t size_;
   std::size_t pos_ = 0;
   std::size_t length_ = 0;
-  bool from_stdin_;
+  std::FILE* stream_;  // nullptr for a text
   bool ended_ = false;
   bool at_eof_ = false;
   bool error_ = false;

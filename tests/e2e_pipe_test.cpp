@@ -1,15 +1,14 @@
 // atmcalc run as a child process with pipes for its standard input, output
 // and error: the whole output of each dialogue, byte for byte, and no
 // control sequence anywhere since the output is no terminal.
+#include "e2e_child.h"
 #include "e2e_expected.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,27 +20,7 @@ extern char** environ;
 
 namespace {
 
-struct Outcome {
-  std::string out;
-  std::string err;
-  bool finished = false;  // false: killed after the time limit
-  int status = 0;         // as waitpid gives it
-};
-
-// A run that is still going after this long is stuck (waiting for input
-// it will never get); it is killed rather than left to hang the suite.
-constexpr auto kTimeLimit = std::chrono::seconds(30);
-
-void drain(int& fd, std::string& into) {
-  char buf[4096];
-  const ssize_t n = read(fd, buf, sizeof buf);
-  if (n > 0) {
-    into.append(buf, static_cast<std::size_t>(n));
-  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-    close(fd);
-    fd = -1;
-  }
-}
+using e2e::Outcome;
 
 // Starts atmcalc with `args` after its name and `extra_env` added to this
 // process's environment, writes `input` and closes it, and collects both
@@ -88,31 +67,9 @@ Outcome run_atmcalc(const std::string& input, const std::vector<const char*>& ar
   // The input is far below a pipe's capacity, so it is written whole before
   // anything is read. A program that quits early must not kill the test.
   signal(SIGPIPE, SIG_IGN);
-  std::size_t done = 0;
-  while (done < input.size()) {
-    const ssize_t n = write(in[1], input.data() + done, input.size() - done);
-    if (n <= 0 && errno != EINTR) break;
-    if (n > 0) done += static_cast<std::size_t>(n);
-  }
+  e2e::write_all(in[1], input);
   close(in[1]);
-
-  int out_fd = out[0], err_fd = err[0];
-  const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
-  while (out_fd >= 0 || err_fd >= 0) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) break;
-    pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
-    if (poll(fds, 2, static_cast<int>(left.count())) < 0 && errno != EINTR) break;
-    if (out_fd >= 0 && fds[0].revents != 0) drain(out_fd, outcome.out);
-    if (err_fd >= 0 && fds[1].revents != 0) drain(err_fd, outcome.err);
-  }
-  outcome.finished = out_fd < 0 && err_fd < 0;
-  if (out_fd >= 0) close(out_fd);
-  if (err_fd >= 0) close(err_fd);
-  if (!outcome.finished) kill(pid, SIGKILL);
-  while (waitpid(pid, &outcome.status, 0) < 0 && errno == EINTR) {
-  }
+  e2e::collect(pid, outcome, out[0], err[0]);
   return outcome;
 }
 

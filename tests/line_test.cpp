@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "failing_stream.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -49,6 +56,60 @@ TEST(ReadLine, KeepsWhatFitsAndConsumesTheWholeLine) {
     for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(buf[k], '#');
     for (std::size_t k = 8 + r.length + 1; k < sizeof buf; ++k) EXPECT_EQ(buf[k], '#');
   }
+}
+
+TEST(ReadLine, AReadErrorInTheLineIsNoLineAndStaysOnTheStream) {
+  static const struct {
+    std::string before_error;
+    std::string kept;
+    bool no_line;  // and the stream's error indicator set
+  } rows[] = {
+      {"", "", true},
+      {"abc", "", true},
+      {"12345678901234567890123456789012345678901234567890", "", true},
+      {"abc\r", "", true},
+      // The line is whole before the error: the error waits for the next read.
+      {"abc\n", "abc", false},
+      {"abc\r\n", "abc", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE("\"" + row.before_error + "\" then EIO");
+    test_support::FailingStream stream(row.before_error);
+    ASSERT_NE(stream.get(), nullptr);
+    console::LineSource line = console::LineSource::from_stream(stream.get());
+    char buf[40];
+    std::memset(buf, '#', sizeof buf);
+    const console::LineRead r = console::read_line(line, buf, sizeof buf);
+    EXPECT_EQ(std::string(buf), row.kept);
+    EXPECT_EQ(r.length, row.kept.size());
+    EXPECT_EQ(r.no_line, row.no_line);
+    EXPECT_EQ(r.cut, false);
+    EXPECT_EQ(std::ferror(stream.get()) != 0, row.no_line);
+  }
+}
+
+TEST(ReadLine, ANonBlockingStreamIsWaitedOnUntilItsLineComes) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  ASSERT_EQ(fcntl(fds[0], F_SETFL, fcntl(fds[0], F_GETFL) | O_NONBLOCK), 0);
+  std::FILE* stream = fdopen(fds[0], "r");
+  ASSERT_NE(stream, nullptr);
+  // The line comes in two parts, each after the reader has found nothing.
+  std::thread typist([fd = fds[1]] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(write(fd, "25", 2), 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(write(fd, "00\nnext\n", 7), 7);
+    close(fd);
+  });
+  console::LineSource line = console::LineSource::from_stream(stream);
+  char buf[40];
+  const console::LineRead r = console::read_line(line, buf, sizeof buf);
+  typist.join();
+  EXPECT_EQ(std::string(buf), "2500");
+  EXPECT_FALSE(r.no_line);
+  EXPECT_EQ(std::ferror(stream), 0);
+  std::fclose(stream);
 }
 
 TEST(LineSource, HandsOutOneLineThenOnlyItsEnd) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "failing_stream.h"
+
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -247,6 +249,55 @@ TEST(ScanLine, ConsumesExactlyOneLineOfAnyText) {
       console::scan_line(line, conversion, value);
       EXPECT_EQ(line.taken(), row.taken);
       EXPECT_TRUE(line.ended());
+    }
+  }
+}
+
+// A line that cannot be read whole yields no value, whatever came before
+// the error: neither the scanners' out-parameters nor a destination are
+// written.
+TEST(ScanLine, AReadErrorYieldsNoValueAndWritesNothing) {
+  static const char* const texts[] = {"", "7", "y", " -20", "2.5e3", "123456789012345678901"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(std::string("\"") + text + "\" then EIO");
+    {
+      test_support::FailingStream stream(text);
+      console::LineSource line = console::LineSource::from_stream(stream.get());
+      unsigned char out = 0xA5;
+      EXPECT_EQ(console::scan_char(line, out).count, 0);
+      EXPECT_EQ(out, 0xA5);
+    }
+    {
+      test_support::FailingStream stream(text);
+      console::LineSource line = console::LineSource::from_stream(stream.get());
+      std::uint64_t out = 0xA5A5;
+      EXPECT_EQ(console::scan_integer(line, out).count, 0);
+      EXPECT_EQ(out, 0xA5A5u);
+    }
+    {
+      test_support::FailingStream stream(text);
+      console::LineSource line = console::LineSource::from_stream(stream.get());
+      float out = -3.0f;
+      EXPECT_EQ(console::scan_real(line, out).count, 0);
+      EXPECT_EQ(out, -3.0f);
+    }
+    {
+      test_support::FailingStream stream(text);
+      console::LineSource line = console::LineSource::from_stream(stream.get());
+      double out = -3.0;
+      EXPECT_EQ(console::scan_real(line, out).count, 0);
+      EXPECT_EQ(out, -3.0);
+    }
+    for (const char* conversion : {"%c", "%hd", "%u", "%ld", "%lu", "%e", "%lf", "%lG"}) {
+      SCOPED_TRACE(conversion);
+      test_support::FailingStream stream(text);
+      console::LineSource line = console::LineSource::from_stream(stream.get());
+      unsigned char dest[8];
+      std::memset(dest, guard, sizeof dest);
+      const console::ScanResult r = console::scan_line(line, conversion, dest);
+      EXPECT_EQ(r.count, 0);
+      EXPECT_EQ(r.end, 0u);
+      for (unsigned char b : dest) EXPECT_EQ(b, guard);
     }
   }
 }
