@@ -24,30 +24,9 @@
 
 #include <cstddef>
 
+#include "console/arg.h"
+
 namespace console {
-
-// The one value of a conversion. Built implicitly from the argument, so
-// calls read print("%.4E km", km) or format(buf, sizeof buf, "%hu", n).
-struct Arg {
-  enum class Type : unsigned char { Signed, Unsigned, Real, Text };
-
-  Type type;
-  union {
-    long long i;
-    unsigned long long u;
-    double d;
-    const char* s;
-  };
-
-  constexpr Arg(int v) noexcept : type(Type::Signed), i(v) {}
-  constexpr Arg(long v) noexcept : type(Type::Signed), i(v) {}
-  constexpr Arg(long long v) noexcept : type(Type::Signed), i(v) {}
-  constexpr Arg(unsigned v) noexcept : type(Type::Unsigned), u(v) {}
-  constexpr Arg(unsigned long v) noexcept : type(Type::Unsigned), u(v) {}
-  constexpr Arg(unsigned long long v) noexcept : type(Type::Unsigned), u(v) {}
-  constexpr Arg(double v) noexcept : type(Type::Real), d(v) {}
-  constexpr Arg(const char* v) noexcept : type(Type::Text), s(v) {}
-};
 
 // Formats `fmt` with `arg` into dst[0..cap). The text is always
 // NUL-terminated when cap > 0 and never extends past dst[cap-1]. Returns the
@@ -55,12 +34,46 @@ struct Arg {
 // was cut if and only if the result is >= cap.
 std::size_t format(char* dst, std::size_t cap, const char* fmt, Arg arg) noexcept;
 
+// Where a format's text starts: at its first character, or (for a bare
+// conversion such as "hu" or "8.3lf items") just after a '%' that the
+// caller leaves implied, so "hu" prints as "%hu" would.
+enum class FormatStart : unsigned char { text, after_percent };
+
+// The characters [begin, end) of a text; empty when begin == end.
+struct Span {
+  std::size_t begin;
+  std::size_t end;
+};
+
+// What a format produced: the whole text's length, as format returns it,
+// and where in that text stands the output of the conversion that took the
+// value (its sign, digits and field padding; nothing of the text around
+// it). The span is empty, at the end of the text, when no conversion took
+// the value. Both count the whole text, so they may lie beyond a cut.
+struct Formatted {
+  std::size_t size;
+  Span value;
+};
+
+// The length of the conversion that starts just after a '%' at `after`
+// (flags, width, precision, length modifier and letter), or 0 when the text
+// there is no conversion this layer prints: the same grammar that format
+// follows.
+std::size_t conversion_length(const char* after) noexcept;
+
+// format, reporting the span of the value's conversion as well.
+Formatted format_span(char* dst, std::size_t cap, const char* fmt, Arg arg,
+                      FormatStart start = FormatStart::text) noexcept;
+
 // Formats `fmt` with `arg` onto standard output, whole (never cut).
 // Returns the number of characters written.
-std::size_t print(const char* fmt, Arg arg) noexcept;
+std::size_t print(const char* fmt, Arg arg, FormatStart start = FormatStart::text) noexcept;
 
 // Writes a text as it stands ("%" is no conversion here).
 void put(const char* text) noexcept;
+
+// Writes the n characters text[0..n) as they stand.
+void put(const char* text, std::size_t n) noexcept;
 
 // Writes a text followed by a line end.
 void put_line(const char* text) noexcept;

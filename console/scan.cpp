@@ -6,14 +6,14 @@
 #include <limits>
 #include <system_error>
 
+#include "console/chars.h"
+
 namespace console {
 namespace {
 
 bool is_blank(int c) noexcept {
   return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
 }
-
-bool is_digit(int c) noexcept { return c >= '0' && c <= '9'; }
 
 int first_nonblank(LineSource& line) noexcept {
   int c = line.next();
@@ -157,10 +157,6 @@ ScanResult scan_real_as(LineSource& line, Real& out) noexcept {
   return result;
 }
 
-bool is_real_letter(char c) noexcept {
-  return c == 'e' || c == 'E' || c == 'f' || c == 'F' || c == 'g' || c == 'G';
-}
-
 template <class T>
 ScanResult store(ScanResult result, T value, void* dest) noexcept {
   if (result.count == 1) std::memcpy(dest, &value, sizeof value);
@@ -203,30 +199,31 @@ ScanResult scan_real(LineSource& line, float& out) noexcept { return scan_real_a
 ScanResult scan_real(LineSource& line, double& out) noexcept { return scan_real_as(line, out); }
 
 ScanResult scan_line(LineSource& line, const char* conversion, void* dest) noexcept {
-  const char* c = (conversion != nullptr && conversion[0] == '%') ? conversion + 1 : "";
-  if (std::strcmp(c, "c") == 0) {
-    unsigned char ch = 0;
-    const ScanResult result = scan_char(line, ch);
-    return store(result, ch, dest);
-  }
-  const bool short_int = std::strcmp(c, "hd") == 0 || std::strcmp(c, "hu") == 0 ||
-                         std::strcmp(c, "d") == 0 || std::strcmp(c, "u") == 0;
-  const bool long_int = std::strcmp(c, "ld") == 0 || std::strcmp(c, "lu") == 0;
-  if (short_int || long_int) {
-    std::uint64_t n = 0;
-    const ScanResult result = scan_integer(line, n);
-    if (short_int) return store(result, static_cast<std::uint16_t>(n), dest);
-    return store(result, static_cast<std::uint32_t>(n), dest);
-  }
-  if (is_real_letter(c[0]) && c[1] == '\0') {
-    float x = 0;
-    const ScanResult result = scan_real(line, x);
-    return store(result, x, dest);
-  }
-  if (c[0] == 'l' && is_real_letter(c[1]) && c[2] == '\0') {
-    double x = 0;
-    const ScanResult result = scan_real(line, x);
-    return store(result, x, dest);
+  const int index = scan_conversion_index(conversion);
+  if (index < 0) return finish(line, ScanResult{0, 0});
+  const ScanConversion* row = &scan_conversions[index];
+  switch (row->as) {
+    case ScanAs::character: {
+      unsigned char ch = 0;
+      const ScanResult result = scan_char(line, ch);
+      return store(result, ch, dest);
+    }
+    case ScanAs::integer: {
+      std::uint64_t n = 0;
+      const ScanResult result = scan_integer(line, n);
+      if (row->bytes == 2) return store(result, static_cast<std::uint16_t>(n), dest);
+      return store(result, static_cast<std::uint32_t>(n), dest);
+    }
+    case ScanAs::real_single: {
+      float x = 0;
+      const ScanResult result = scan_real(line, x);
+      return store(result, x, dest);
+    }
+    case ScanAs::real_double: {
+      double x = 0;
+      const ScanResult result = scan_real(line, x);
+      return store(result, x, dest);
+    }
   }
   return finish(line, ScanResult{0, 0});
 }

@@ -48,16 +48,47 @@ ScanResult scan_integer(LineSource& line, std::uint64_t& out) noexcept;
 ScanResult scan_real(LineSource& line, float& out) noexcept;
 ScanResult scan_real(LineSource& line, double& out) noexcept;
 
-// Scans one line with one scan conversion and stores the value at `dest`
-// at this system's widths (short and int are 16 bits, long 32 bits):
-//   "%c"                                 1 byte, the character
-//   "%hd" "%hu" "%d" "%u"                2 bytes, the number's low 16 bits
-//   "%ld" "%lu"                          4 bytes, its low 32 bits
-//   "%e" "%E" "%f" "%F" "%g" "%G"        a float (4 bytes)
-//   "%le" "%lE" "%lf" "%lF" "%lg" "%lG"  a double (8 bytes)
-// dest need not be aligned; exactly that many bytes are written, once, and
-// only when a value was converted. Any other conversion converts nothing
-// (count 0) and the line is still consumed.
+// The scan conversions that scan_line knows and what each stores, at this
+// system's widths (short and int are 16 bits, long 32 bits): the
+// character, an integer's low-order bits, or the nearest float or double.
+enum class ScanAs : unsigned char { character, integer, real_single, real_double };
+
+struct ScanConversion {
+  const char* text;     // "%hd", "%lf", ...
+  ScanAs as;
+  unsigned char bytes;  // exactly this many are written at the destination
+};
+
+inline constexpr ScanConversion scan_conversions[] = {
+    {"%c", ScanAs::character, 1},
+    {"%hd", ScanAs::integer, 2},     {"%hu", ScanAs::integer, 2},
+    {"%d", ScanAs::integer, 2},      {"%u", ScanAs::integer, 2},
+    {"%ld", ScanAs::integer, 4},     {"%lu", ScanAs::integer, 4},
+    {"%e", ScanAs::real_single, 4},  {"%E", ScanAs::real_single, 4},
+    {"%f", ScanAs::real_single, 4},  {"%F", ScanAs::real_single, 4},
+    {"%g", ScanAs::real_single, 4},  {"%G", ScanAs::real_single, 4},
+    {"%le", ScanAs::real_double, 8}, {"%lE", ScanAs::real_double, 8},
+    {"%lf", ScanAs::real_double, 8}, {"%lF", ScanAs::real_double, 8},
+    {"%lg", ScanAs::real_double, 8}, {"%lG", ScanAs::real_double, 8},
+};
+
+// The index of a scan conversion's row, or -1 for one the scanner does not know.
+constexpr int scan_conversion_index(const char* text) noexcept {
+  if (text == nullptr) return -1;
+  int index = 0;
+  for (const ScanConversion& row : scan_conversions) {
+    std::size_t k = 0;
+    while (row.text[k] != '\0' && row.text[k] == text[k]) ++k;
+    if (row.text[k] == '\0' && text[k] == '\0') return index;
+    ++index;
+  }
+  return -1;
+}
+
+// Scans one line with one scan conversion of the table above and stores the
+// value at `dest`. dest need not be aligned; exactly the row's bytes are
+// written, once, and only when a value was converted. Any other conversion
+// converts nothing (count 0) and the line is still consumed.
 ScanResult scan_line(LineSource& line, const char* conversion, void* dest) noexcept;
 
 }  // namespace console

@@ -2,10 +2,10 @@
 
 #include <climits>
 
+#include "console/chars.h"
+
 namespace console::detail {
 namespace {
-
-bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 // Reads a decimal number, saturating at INT_MAX as the largest field a
 // printf can describe.

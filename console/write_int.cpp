@@ -1,35 +1,29 @@
 // Integers, characters and texts, as the C printf family writes them.
 #include <charconv>
-#include <climits>
-#include <cmath>
 #include <cstdint>
 
+#include "console/chars.h"
 #include "console/writers.h"
 
 namespace console::detail {
 namespace {
 
-// A real given to an integer conversion: truncated toward zero, saturated
-// at the 64-bit range, NaN as 0 (a plain cast would be undefined there).
-long long truncate(double d) noexcept {
-  if (std::isnan(d)) return 0;
-  if (d >= 9223372036854775807.0) return LLONG_MAX;
-  if (d <= -9223372036854775808.0) return LLONG_MIN;
-  return static_cast<long long>(d);
-}
-
-bool bits_of(const Arg& arg, std::uint64_t& bits) noexcept {
+// The value as the 64 bits of a two's-complement integer; a real is
+// truncated toward zero (saturating, NaN as 0). False for a text.
+bool integer_bits(const Arg& arg, std::uint64_t& bits) noexcept {
   switch (arg.type) {
     case Arg::Type::Signed: bits = static_cast<std::uint64_t>(arg.i); return true;
     case Arg::Type::Unsigned: bits = arg.u; return true;
-    case Arg::Type::Real: bits = static_cast<std::uint64_t>(truncate(arg.d)); return true;
+    case Arg::Type::Real:
+      bits = static_cast<std::uint64_t>(truncate_saturating(arg.d));
+      return true;
     case Arg::Type::Text: return false;
   }
   return false;
 }
 
 // The width in bits that the length modifier gives the converted value.
-int bits_for(Length length) noexcept {
+int modifier_width_bits(Length length) noexcept {
   switch (length) {
     case Length::Char: return 8;
     case Length::Short: return 16;
@@ -40,18 +34,27 @@ int bits_for(Length length) noexcept {
 
 }  // namespace
 
-std::size_t padding(const Spec& spec, std::size_t body) noexcept {
+Field field_for(const Spec& spec, std::size_t body, bool zero_fill) noexcept {
   const auto width = static_cast<std::size_t>(spec.width < 0 ? 0 : spec.width);
-  return width > body ? width - body : 0;
+  const std::size_t pad = width > body ? width - body : 0;
+  Field f;
+  if (spec.left) {
+    f.blanks_after = pad;
+  } else if (zero_fill && spec.zero) {
+    f.zeros = pad;
+  } else {
+    f.blanks_before = pad;
+  }
+  return f;
 }
 
 bool write_integer(Sink& out, const Spec& spec, const Arg& arg) noexcept {
   std::uint64_t bits = 0;
-  if (!bits_of(arg, bits)) return false;
+  if (!integer_bits(arg, bits)) return false;
 
   // Narrow to the modifier's width by its low-order bits, as the value's
   // conversion to short, int or long would; signed ones are sign-extended.
-  const int width = bits_for(spec.length);
+  const int width = modifier_width_bits(spec.length);
   const bool is_signed = spec.conv == 'd' || spec.conv == 'i';
   if (width < 64) {
     const std::uint64_t mask = (std::uint64_t{1} << width) - 1;
@@ -87,27 +90,22 @@ bool write_integer(Sink& out, const Spec& spec, const Arg& arg) noexcept {
   if (precision > ndigits) zeros = precision - ndigits;
   if (spec.alt && base == 8 && zeros == 0 && (ndigits == 0 || digits[0] != '0')) zeros = 1;
 
-  const std::size_t body = nprefix + zeros + ndigits;
-  std::size_t pad = padding(spec, body);
-  if (spec.zero && !spec.left && spec.precision < 0) {
-    zeros += pad;
-    pad = 0;
-  }
-  if (!spec.left) out.fill(' ', pad);
+  const Field field = field_for(spec, nprefix + zeros + ndigits, spec.precision < 0);
+  out.fill(' ', field.blanks_before);
   out.write(prefix, nprefix);
-  out.fill('0', zeros);
+  out.fill('0', field.zeros + zeros);
   out.write(digits, ndigits);
-  if (spec.left) out.fill(' ', pad);
+  out.fill(' ', field.blanks_after);
   return true;
 }
 
 bool write_char(Sink& out, const Spec& spec, const Arg& arg) noexcept {
   std::uint64_t bits = 0;
-  if (!bits_of(arg, bits)) return false;
-  const std::size_t pad = padding(spec, 1);
-  if (!spec.left) out.fill(' ', pad);
+  if (!integer_bits(arg, bits)) return false;
+  const Field field = field_for(spec, 1, false);
+  out.fill(' ', field.blanks_before);
   out.put(static_cast<char>(static_cast<unsigned char>(bits & 0xFF)));
-  if (spec.left) out.fill(' ', pad);
+  out.fill(' ', field.blanks_after);
   return true;
 }
 
@@ -120,10 +118,10 @@ bool write_text(Sink& out, const Spec& spec, const Arg& arg) noexcept {
   const auto limit = spec.precision < 0 ? static_cast<std::size_t>(-1)
                                         : static_cast<std::size_t>(spec.precision);
   while (n < limit && s[n] != '\0') ++n;
-  const std::size_t pad = padding(spec, n);
-  if (!spec.left) out.fill(' ', pad);
+  const Field field = field_for(spec, n, false);
+  out.fill(' ', field.blanks_before);
   out.write(s, n);
-  if (spec.left) out.fill(' ', pad);
+  out.fill(' ', field.blanks_after);
   return true;
 }
 

@@ -65,12 +65,11 @@ void write_non_finite(Sink& out, const Spec& spec, double v) noexcept {
   const char* word = std::isnan(v) ? (is_upper(spec.conv) ? "NAN" : "nan")
                                    : (is_upper(spec.conv) ? "INF" : "inf");
   const char sign = sign_of(spec, std::signbit(v));
-  const std::size_t body = 3 + (sign != '\0' ? 1 : 0);
-  const std::size_t pad = padding(spec, body);  // never zero-filled
-  if (!spec.left) out.fill(' ', pad);
+  const Field field = field_for(spec, 3 + (sign != '\0' ? 1 : 0), false);
+  out.fill(' ', field.blanks_before);
   if (sign != '\0') out.put(sign);
   out.write(word, 3);
-  if (spec.left) out.fill(' ', pad);
+  out.fill(' ', field.blanks_after);
 }
 
 }  // namespace
@@ -120,17 +119,11 @@ bool write_real(Sink& out, const Spec& spec, const Arg& arg) noexcept {
                             (layout.exponent_style ? 1 : layout.int_digits) +
                             (layout.point ? 1 : 0) + layout.frac_digits +
                             (layout.exponent_style ? 5 : 0);  // e+XXX
-  const auto body = static_cast<std::size_t>(body_ll);
-  std::size_t pad = padding(spec, body);
-  std::size_t zeros = 0;
-  if (spec.zero && !spec.left) {
-    zeros = pad;
-    pad = 0;
-  }
+  const Field field = field_for(spec, static_cast<std::size_t>(body_ll), true);
 
-  if (!spec.left) out.fill(' ', pad);
+  out.fill(' ', field.blanks_before);
   if (sign != '\0') out.put(sign);
-  out.fill('0', zeros);
+  out.fill('0', field.zeros);
   if (layout.exponent_style) {
     write_digits(out, d, 0, 1);
     if (layout.point) out.put('.');
@@ -150,7 +143,7 @@ bool write_real(Sink& out, const Spec& spec, const Arg& arg) noexcept {
     if (layout.point) out.put('.');
     write_digits(out, d, d.exponent + 1, layout.frac_digits);
   }
-  if (spec.left) out.fill(' ', pad);
+  out.fill(' ', field.blanks_after);
   return true;
 }
 

@@ -235,3 +235,67 @@ TEST(PrintToStdout, WritesTheWholeText) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the value's conversion lies in the whole text; rows worked by hand.
+TEST(PrintSpan, FormatSaysWhereTheConversionsTextLies) {
+  struct SpanRow {
+    const char* fmt;
+    Arg arg;
+    console::FormatStart start;
+    const char* expected;
+    std::size_t begin, end;
+  };
+  using console::FormatStart;
+  static const SpanRow rows[] = {
+      {"%d", 1234, FormatStart::text, "1234", 0, 4},
+      {"x = %8ld m", 1234L, FormatStart::text, "x =     1234 m", 4, 12},
+      {"100%% %d", -5, FormatStart::text, "100% -5", 5, 7},
+      {"%n%d", 12, FormatStart::text, "12", 0, 2},             // %n takes no value
+      {"%q%d", 12, FormatStart::text, "%q12", 2, 4},           // %q is text
+      {"%*d %d", 7, FormatStart::text, "%*d 7", 4, 5},
+      {"%.2lf%d", 1.5, FormatStart::text, "1.50%d", 0, 4},     // only the first takes it
+      {"no conversion", 1, FormatStart::text, "no conversion", 13, 13},
+      {"%.0d", 0, FormatStart::text, "", 0, 0},                // an empty output: empty span
+      {"hu items", 65535u, FormatStart::after_percent, "65535 items", 0, 5},
+      {"08.3lf", 1.5, FormatStart::after_percent, "0001.500", 0, 8},
+      {"%d", 5, FormatStart::after_percent, "%d", 2, 2},       // "%%d"
+      {"q", 5, FormatStart::after_percent, "%q", 2, 2},
+  };
+  for (const SpanRow& row : rows) {
+    SCOPED_TRACE(std::string(row.fmt) + " -> " + row.expected);
+    char buf[64];
+    const console::Formatted f = console::format_span(buf, sizeof buf, row.fmt, row.arg, row.start);
+    EXPECT_EQ(std::string(buf), row.expected);
+    EXPECT_EQ(f.size, std::strlen(row.expected));
+    EXPECT_EQ(f.value.begin, row.begin);
+    EXPECT_EQ(f.value.end, row.end);
+  }
+}
+
+TEST(PrintSpan, CountsTheWholeTextBeyondACut) {
+  char buf[4];
+  const console::Formatted f = console::format_span(buf, sizeof buf, "ab %6d", 42);
+  EXPECT_STREQ(buf, "ab ");
+  EXPECT_EQ(f.size, 9u);
+  EXPECT_EQ(f.value.begin, 3u);
+  EXPECT_EQ(f.value.end, 9u);
+}
+
+TEST(PrintSpan, ConversionLengthFollowsTheSameGrammar) {
+  struct LengthRow {
+    const char* after;
+    std::size_t expected;
+  };
+  static const LengthRow rows[] = {
+      {"d", 1}, {"08.3lf items", 6}, {"hhu", 3}, {"lld", 3}, {"-+ #0x", 6},
+      {"*d", 0}, {".*f", 0}, {"q", 0}, {"", 0}, {"5", 0}, {"%", 0},
+  };
+  for (const LengthRow& row : rows) {
+    SCOPED_TRACE(row.after);
+    EXPECT_EQ(console::conversion_length(row.after), row.expected);
+  }
+}
+
+}  // namespace

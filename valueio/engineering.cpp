@@ -9,8 +9,8 @@
 #include <type_traits>
 
 #include "console/print.h"
+#include "valueio/decimals.h"
 #include "valueio/kind.h"
-#include "valueio/valueio.h"
 
 namespace valueio {
 namespace {
@@ -30,9 +30,8 @@ float round_to(float, double v) noexcept { return narrow_to_float(v); }
 double round_to(double, double v) noexcept { return v; }
 
 template <typename Real>
-std::size_t write(char* dst, std::size_t cap, Real x, Span* mantissa_span) noexcept {
+std::size_t write(char* dst, std::size_t cap, Real x, console::Span* mantissa_span) noexcept {
   constexpr bool single = std::is_same<Real, float>::value;
-  const char* const mantissa_conversion = single ? "f" : "lf";
 
   if (!std::isfinite(x)) {
     const std::size_t n = console::format(dst, cap, single ? "%f" : "%lf",
@@ -59,7 +58,7 @@ std::size_t write(char* dst, std::size_t cap, Real x, Span* mantissa_span) noexc
   }
 
   // "%.<decimals>f" or "%.<decimals>lf"; ndec gives 0 to 10 decimals.
-  const int decimals = ndec(&mantissa, mantissa_conversion);
+  const int decimals = fewest_decimals(static_cast<double>(mantissa), single, 'f');
   char format[real_format_size];
   make_real_format(format, decimals, !single, 'f');
 
@@ -82,15 +81,9 @@ std::size_t write(char* dst, std::size_t cap, Real x, Span* mantissa_span) noexc
 }  // namespace
 
 std::size_t engineering_text(char* dst, std::size_t cap, const void* value,
-                             bool single, Span* mantissa) noexcept {
-  if (single) {
-    float f;
-    std::memcpy(&f, value, sizeof f);
-    return write(dst, cap, f, mantissa);
-  }
-  double d;
-  std::memcpy(&d, value, sizeof d);
-  return write(dst, cap, d, mantissa);
+                             bool single, console::Span* mantissa) noexcept {
+  if (single) return write(dst, cap, load<float>(value), mantissa);
+  return write(dst, cap, load<double>(value), mantissa);
 }
 
 }  // namespace valueio

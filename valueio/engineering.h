@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "valueio/grouping.h"
+#include "console/print.h"
 
 namespace valueio {
 
@@ -16,7 +16,7 @@ namespace valueio {
 // for it, with no exponent. Returns the length; *mantissa receives where
 // the mantissa stands, for digit grouping.
 std::size_t engineering_text(char* dst, std::size_t cap, const void* value,
-                             bool single, Span* mantissa) noexcept;
+                             bool single, console::Span* mantissa) noexcept;
 
 }  // namespace valueio
 

@@ -5,67 +5,13 @@
 
 #include <cstring>
 
+#include "console/chars.h"
+
 namespace valueio {
-namespace {
-
-bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
-
-// A conversion that cannot be measured on its own (one with a flag or width
-// run this long is nonsense anyway) is left ungrouped.
-constexpr std::size_t spec_cap = 64;
-
-}  // namespace
-
-std::size_t conversion_length(const char* spec) noexcept {
-  std::size_t n = 0;
-  while (spec[n] != '\0' && std::strchr("-+ #0", spec[n]) != nullptr) ++n;
-  while (is_digit(spec[n])) ++n;
-  if (spec[n] == '.') {
-    ++n;
-    while (is_digit(spec[n])) ++n;
-  }
-  if ((spec[n] == 'h' && spec[n + 1] == 'h') ||
-      (spec[n] == 'l' && spec[n + 1] == 'l')) {
-    n += 2;
-  } else if (spec[n] != '\0' && std::strchr("hlLjzt", spec[n]) != nullptr) {
-    ++n;
-  }
-  if (spec[n] != '\0') ++n;  // the conversion letter, whatever it is
-  return n;
-}
-
-Span number_span(const char* format, console::Arg value,
-                 std::size_t text_len) noexcept {
-  // The text before the conversion is the format's own, with "%%" as one '%'.
-  std::size_t written = 0;
-  const char* p = format;
-  while (*p != '\0') {
-    if (*p == '%') {
-      if (p[1] != '%') break;
-      ++p;
-    }
-    ++p;
-    ++written;
-  }
-  if (*p == '\0') return {0, 0};
-
-  // The conversion alone, formatted with the same value, gives the number's
-  // exact width: the text that follows it may start with digits too.
-  const std::size_t spec_len = 1 + conversion_length(p + 1);
-  if (spec_len >= spec_cap) return {0, 0};
-  char spec[spec_cap];
-  std::memcpy(spec, p, spec_len);
-  spec[spec_len] = '\0';
-  char none[1];
-  const std::size_t width = console::format(none, sizeof none, spec, value);
-
-  const std::size_t begin = written < text_len ? written : text_len;
-  const std::size_t end = width < text_len - begin ? begin + width : text_len;
-  return {begin, end};
-}
+using console::is_digit;
 
 std::size_t group_digits(char* text, std::size_t text_len, std::size_t cap,
-                         Span number) noexcept {
+                         console::Span number) noexcept {
   // Units point: the decimal point, or just after the last digit.
   std::size_t units = number.end;
   const char* point = static_cast<const char*>(

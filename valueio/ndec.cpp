@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "console/print.h"
+#include "valueio/conversion.h"
+#include "valueio/decimals.h"
 #include "valueio/kind.h"
 #include "valueio/valueio.h"
 
@@ -24,17 +26,6 @@ constexpr int no_count = most_decimals + 1;
 // found by the same rule as for small values.
 constexpr std::size_t text_cap = 330;
 
-double read_value(const void* value, bool single) noexcept {
-  if (single) {
-    float f;
-    std::memcpy(&f, value, sizeof f);
-    return f;
-  }
-  double d;
-  std::memcpy(&d, value, sizeof d);
-  return d;
-}
-
 // The text as a double. from_chars is exact and fast, but leaves its
 // result unset for a text beyond the double range; strtod then gives the
 // defined answer (HUGE_VAL, or the value towards zero).
@@ -47,18 +38,15 @@ double read_back(const char* text) noexcept {
 
 }  // namespace
 
-int ndec(const void* value, const char* conversion) noexcept {
-  const bool single = cf(conversion) == kind_float;
-  const double x = read_value(value, single);
+int fewest_decimals(double x, bool single, char letter) noexcept {
   // No count describes an infinity or a NaN; 0 keeps the shown text short.
   if (!std::isfinite(x)) return 0;
-  const char* letter = real_letter(conversion);
-  if (letter == nullptr) return 0;  // not a real conversion: nothing to search
+  if (letter == '\0') return 0;  // not a real conversion: nothing to search
 
   char format[real_format_size];
   char text[text_cap];
   for (int count = 0; count <= most_decimals; ++count) {
-    make_real_format(format, count, !single, *letter);
+    make_real_format(format, count, !single, letter);
     if (console::format(text, sizeof text, format, x) >= sizeof text) continue;
     double back = read_back(text);
     // A float reads back as itself only if the text narrows to the same float.
@@ -66,6 +54,13 @@ int ndec(const void* value, const char* conversion) noexcept {
     if (std::fabs(x - back) < tolerance) return count;
   }
   return no_count;
+}
+
+int ndec(const void* value, const char* conversion) noexcept {
+  const Conversion c = describe(conversion);
+  if (c.kind < 0) report_no_kind();
+  const bool single = c.kind == kind_float_f32;
+  return fewest_decimals(load_real(value, single), single, c.real_letter);
 }
 
 }  // namespace valueio

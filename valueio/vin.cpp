@@ -1,13 +1,15 @@
 // vin: prompts for one value with its default and units, reads one line and
 // stores the typed value, or the default when the line yields none.
-#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
+#include "console/chars.h"
 #include "console/line.h"
 #include "console/print.h"
 #include "console/scan.h"
+#include "valueio/conversion.h"
+#include "valueio/display.h"
+#include "valueio/entry.h"
 #include "valueio/kind.h"
 #include "valueio/valueio.h"
 
@@ -35,79 +37,59 @@ Converted converted(T value) noexcept {
   return c;
 }
 
-// The whole number of x (truncated toward zero) as a signed 64-bit number.
-// Beyond that range it saturates and NaN gives 0, so the conversion is
-// always defined; the integer kinds then take its low-order bits.
-std::int64_t whole_number(double x) noexcept {
-  if (std::isnan(x)) return 0;
-  constexpr double two_63 = 9223372036854775808.0;
-  if (x >= two_63) return std::numeric_limits<std::int64_t>::max();
-  if (x < -two_63) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(x);
-}
-
+// An integer kind takes the low-order bits of the default's whole number
+// at its own width; the float kind the nearest float; the double kind the
+// default itself.
 Converted converted_default(int kind, double def) noexcept {
-  const std::uint64_t bits = static_cast<std::uint64_t>(whole_number(def));
-  switch (kind) {
-    case kind_char:
-      return converted(static_cast<std::uint8_t>(bits));
-    case kind_short:
-    case kind_ushort:
-    case kind_int:
-    case kind_uint:
-      return converted(static_cast<std::uint16_t>(bits));
-    case kind_long:
-    case kind_ulong:
-      return converted(static_cast<std::uint32_t>(bits));
-    case kind_float:
-      return converted(narrow_to_float(def));
-    default:
-      return converted(def);
+  if (kind == kind_float_f32) return converted(narrow_to_float(def));
+  if (kind == kind_double_f64) return converted(def);
+  const auto bits = static_cast<std::uint64_t>(console::truncate_saturating(def));
+  switch (facts_of(kind).bytes) {
+    case 1: return converted(static_cast<std::uint8_t>(bits));
+    case 2: return converted(static_cast<std::uint16_t>(bits));
+    default: return converted(static_cast<std::uint32_t>(bits));
   }
 }
 
-// The conversion that reads a typed line for a kind of 0 or 2 to 9.
-void build_scan_conversion(int kind, const char* conversion, char* out) noexcept {
-  static const char* const fixed[] = {"%c", "", "%hd", "%hu", "%d", "%u", "%ld", "%lu"};
-  if (kind < kind_float) {
-    std::strcpy(out, fixed[kind]);
-    return;
+// The conversion that reads a typed line for a kind of 0 or 2 to 9: the
+// kind's own, and for a real kind "%" or "%l" with the conversion string's
+// real letter, which names the notation.
+void build_scan_conversion(const Conversion& c, char (&out)[scan_conversion_size]) noexcept {
+  const char* own = facts_of(c.kind).scan;
+  std::strcpy(out, own);
+  if (facts_of(c.kind).is_real) {
+    const std::size_t letter_at = std::strlen(own) - 1;
+    out[letter_at] = c.real_letter != '\0' ? c.real_letter : 'f';
   }
-  // Every conversion of kinds 8 and 9 holds a real letter; the first one
-  // names the notation.
-  const char* letter = real_letter(conversion);
-  std::strcpy(out, kind == kind_float ? "%" : "%l");
-  const std::size_t n = std::strlen(out);
-  out[n] = (letter != nullptr) ? *letter : 'f';
-  out[n + 1] = '\0';
 }
 
-void enter_text(char* text) noexcept {
+void enter_text(console::LineSource& source, char* text) noexcept {
   console::print("%s] ? ", static_cast<const char*>(text));
   console::flush();
   char line[line_size];
-  const console::LineRead read = console::read_line(line, sizeof line);
+  const console::LineRead read = console::read_line(source, line, sizeof line);
   if (read.length > 0) std::memcpy(text, line, read.length + 1);
 }
 
 }  // namespace
 
-void vin(const char* label, void* value, const char* conversion, double def,
-         const char* units) noexcept {
+void enter(console::LineSource& line, const char* label, void* value,
+           const char* conversion, double def, const char* units) noexcept {
   console::print("%s [", label);
-  const int kind = cf(conversion);
-  if (kind == kind_string) {
-    enter_text(static_cast<char*>(value));
+  const Conversion c = describe(conversion);
+  if (c.kind < 0) report_no_kind();
+  if (c.kind == kind_string) {
+    enter_text(line, static_cast<char*>(value));
     return;
   }
-  if (!is_kind(kind)) {
+  if (!is_kind(c.kind)) {
     console::put_line("VIN ERROR");
     console::flush();
     return;
   }
 
-  const Converted shown = converted_default(kind, def);
-  vpr("", shown.bytes, conversion);
+  const Converted shown = converted_default(c.kind, def);
+  show("", shown.bytes, c);
   // The units are printed whole, straight from the caller's text, so no
   // length of them can overrun a buffer.
   if (units[0] != '\0') {
@@ -118,10 +100,15 @@ void vin(const char* label, void* value, const char* conversion, double def,
   console::flush();
 
   char scan_conversion[scan_conversion_size];
-  build_scan_conversion(kind, conversion, scan_conversion);
-  console::LineSource line = console::LineSource::standard_input();
+  build_scan_conversion(c, scan_conversion);
   const console::ScanResult scanned = console::scan_line(line, scan_conversion, value);
   if (scanned.count != 1) std::memcpy(value, shown.bytes, shown.width);
+}
+
+void vin(const char* label, void* value, const char* conversion, double def,
+         const char* units) noexcept {
+  console::LineSource line = console::LineSource::standard_input();
+  enter(line, label, value, conversion, def, units);
 }
 
 }  // namespace valueio
