@@ -18,7 +18,8 @@ enum class Status : signed char {
   ok = 0,              // the quantities are the standard's at this altitude
   out_of_range = 1,    // outside -5..1000 km geometric (or what the input maps to)
   not_a_number = 2,    // the input (altitude, pressure or density) was NaN
-  invalid_offset = 3,  // a temperature offset that is not finite, makes the
+  invalid_offset = 3,  // a temperature offset that is not finite, exceeds
+                       // max_temperature_offset in size, makes the
                        // temperature zero or negative, or is nonzero at or
                        // above 86 km, where the standard defines no offset
 };
@@ -72,13 +73,21 @@ State at_geometric(double metres) noexcept;
 // The same for a geopotential altitude H (geopotential metres).
 State at_geopotential(double metres) noexcept;
 
+// The largest temperature offset accepted, K: far beyond any day on earth,
+// and small enough that every derived quantity stays a finite positive
+// number.
+constexpr double max_temperature_offset = 1000.0;
+
 // Hot and cold days: the standard with its temperature shifted by
 // `temperature_offset` kelvin (ISA ± ΔT). Below 86 km the pressure stays the
 // standard's at that altitude; temperature (kinetic and molecular-scale)
 // is offset, and density and every quantity that depends on temperature
 // follow from the offset temperature. Gravity, molar mass and the altitudes
-// are unchanged. At or above 86 km a nonzero offset gives invalid_offset; an
-// offset of exactly zero is the plain standard everywhere.
+// are unchanged. In 80-86 km the kinetic temperature is shifted by exactly
+// the offset and TM stays T·M0/M. At or above 86 km a nonzero offset gives
+// invalid_offset (the upper atmosphere's composition follows from its
+// temperature profile, so there is no offset day there); an offset of
+// exactly zero is the plain standard everywhere.
 State at_geometric(double metres, double temperature_offset) noexcept;
 State at_geopotential(double metres, double temperature_offset) noexcept;
 

@@ -1,0 +1,68 @@
+// The public entry points by altitude: range and NaN checks, the offset
+// rules, and the choice of atmosphere. Checks come in this order: a NaN
+// altitude, then the range, then the offset.
+#include <cmath>
+#include <limits>
+
+#include "ussa76/altitude.h"
+#include "ussa76/constants.h"
+#include "ussa76/states.h"
+#include "ussa76/ussa76.h"
+
+namespace ussa76 {
+namespace {
+
+constexpr double metres_per_foot = 0.3048;  // exact, by definition
+
+bool in_range(double z) noexcept { return z >= min_altitude && z <= max_altitude; }
+
+// Z and H name the same altitude, Z within the standard's range.
+State evaluate(double z, double h, double temperature_offset) noexcept {
+  if (!(std::fabs(temperature_offset) <= max_temperature_offset)) {
+    return detail::unavailable(Status::invalid_offset);  // also NaN and infinities
+  }
+  if (z < detail::upper_boundary) return detail::lower_state(z, h, temperature_offset);
+  if (temperature_offset != 0.0) return detail::unavailable(Status::invalid_offset);
+  State s = detail::upper_state(z, h);
+  if (z == detail::upper_boundary) {
+    // The printed tables end speed of sound, viscosity and conductivity with
+    // the lower atmosphere's value at 86 km.
+    const State below = detail::lower_state(z, h, 0.0);
+    s.speed_of_sound = below.speed_of_sound;
+    s.dynamic_viscosity = below.dynamic_viscosity;
+    s.kinematic_viscosity = below.kinematic_viscosity;
+    s.thermal_conductivity = below.thermal_conductivity;
+  }
+  return s;
+}
+
+}  // namespace
+
+State at_geometric(double metres, double temperature_offset) noexcept {
+  if (std::isnan(metres)) return detail::unavailable(Status::not_a_number);
+  if (!in_range(metres)) return detail::unavailable(Status::out_of_range);
+  return evaluate(metres, detail::geopotential_from_geometric(metres), temperature_offset);
+}
+
+State at_geopotential(double metres, double temperature_offset) noexcept {
+  if (std::isnan(metres)) return detail::unavailable(Status::not_a_number);
+  // At and above r0 there is no geometric altitude; below, the range is
+  // checked on the geometric altitude the input maps to.
+  if (!(metres < detail::r0)) return detail::unavailable(Status::out_of_range);
+  const double z = detail::geometric_from_geopotential(metres);
+  if (!in_range(z)) return detail::unavailable(Status::out_of_range);
+  return evaluate(z, metres, temperature_offset);
+}
+
+State at_geometric(double metres) noexcept { return at_geometric(metres, 0.0); }
+State at_geopotential(double metres) noexcept { return at_geopotential(metres, 0.0); }
+
+State at_geometric_feet(double feet, double temperature_offset) noexcept {
+  return at_geometric(feet * metres_per_foot, temperature_offset);
+}
+
+State at_geopotential_feet(double feet, double temperature_offset) noexcept {
+  return at_geopotential(feet * metres_per_foot, temperature_offset);
+}
+
+}  // namespace ussa76
