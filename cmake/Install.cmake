@@ -34,3 +34,27 @@ install(FILES
   DESTINATION ${VALUEIO_PACKAGE_DIR})
 
 install(FILES docs/atmcalc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The standard atmosphere library as a package of its own: lib/libussa76.a,
+# include/ussa76/ussa76.h (its internal headers stay private) and
+# lib/cmake/ussa76/, so another project can find_package(ussa76) and link
+# ussa76::ussa76.
+set(USSA76_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ussa76)
+install(TARGETS ussa76
+  EXPORT ussa76Targets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES ussa76/ussa76.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ussa76)
+install(EXPORT ussa76Targets
+  NAMESPACE ussa76::
+  FILE ussa76Targets.cmake
+  DESTINATION ${USSA76_PACKAGE_DIR})
+configure_package_config_file(cmake/ussa76Config.cmake.in
+  ${PROJECT_BINARY_DIR}/ussa76Config.cmake
+  INSTALL_DESTINATION ${USSA76_PACKAGE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/ussa76ConfigVersion.cmake
+  VERSION ${PROJECT_VERSION}
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+  ${PROJECT_BINARY_DIR}/ussa76Config.cmake
+  ${PROJECT_BINARY_DIR}/ussa76ConfigVersion.cmake
+  DESTINATION ${USSA76_PACKAGE_DIR})

@@ -4,12 +4,13 @@
 #   BUILD_DIR        the configured and built tree to install
 #   SCRATCH          a directory of its own, emptied first
 #   CONSUMER_SOURCE  the outside project
+#   USSA76_CONSUMER_SOURCE  an outside project of the ussa76 package
 #   CONFIG           the build configuration to install
 #   LIBDIR           where libraries go under the prefix (lib, lib64, ...)
 #   GENERATOR, MAKE_PROGRAM, CXX_COMPILER  what the build tree used
 #   SANITIZE         ON when the tree was built with the sanitizers
 
-foreach(var BUILD_DIR SCRATCH CONSUMER_SOURCE LIBDIR GENERATOR CXX_COMPILER)
+foreach(var BUILD_DIR SCRATCH CONSUMER_SOURCE USSA76_CONSUMER_SOURCE LIBDIR GENERATOR CXX_COMPILER)
   if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
     message(FATAL_ERROR "run_install_test.cmake needs -D${var}=...")
   endif()
@@ -42,6 +43,10 @@ foreach(file
     ${LIBDIR}/cmake/valueio/valueioConfig.cmake
     ${LIBDIR}/cmake/valueio/valueioConfigVersion.cmake
     include/valueio/valueio.h
+    ${LIBDIR}/libussa76.a
+    ${LIBDIR}/cmake/ussa76/ussa76Config.cmake
+    ${LIBDIR}/cmake/ussa76/ussa76ConfigVersion.cmake
+    include/ussa76/ussa76.h
     share/man/man1/atmcalc.1)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "not installed: ${file}")
@@ -107,5 +112,27 @@ string(CONCAT atmcalc_expected
   "Density = 1.1896E+000 kg/m^3 = 2.3081E-003 slug/ft^3\n"
   "Speed of sound = 1220.8367 kph = 758.5946 mph\n")
 expect_output(${prefix}/bin/atmcalc "\n" "${atmcalc_expected}")
+
+# The ussa76 package, found and linked by a project of its own. Expected:
+# the standard's sea level, and the pressure altitude of 50000 Pa worked by
+# hand in the troposphere's formula, H = (288.15 - TM)/0.0065 with
+# TM = 288.15·(50000/101325)^(0.0065·R*/(g0·M0)), Z = r0·H/(r0 - H).
+set(ussa76_build ${SCRATCH}/ussa76-consumer-build)
+run("configuring the ussa76 outside project"
+  ${CMAKE_COMMAND} -S ${USSA76_CONSUMER_SOURCE} -B ${ussa76_build} -G ${GENERATOR}
+  ${make_args}
+  -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+  -DCMAKE_BUILD_TYPE=${CONFIG}
+  -DCMAKE_PREFIX_PATH=${prefix}
+  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+  ${link_args})
+run("building the ussa76 outside project" ${CMAKE_COMMAND} --build ${ussa76_build} ${config_args})
+expect_output(${ussa76_build}/ussa76_consumer ""
+  "p = 101325 Pa, T = 288.15 K\n50000 Pa at 5579.3 m\n")
+file(GLOB ussa76_private ${prefix}/include/ussa76/*)
+list(LENGTH ussa76_private ussa76_headers)
+if(NOT ussa76_headers EQUAL 1)
+  message(FATAL_ERROR "ussa76 installs more than its public header: ${ussa76_private}")
+endif()
 
 message(STATUS "installed package works: ${prefix}")

@@ -1,0 +1,80 @@
+// What the ussa76 tests share: relative differences, the NaN invariants of
+// a State, and the guard for tests that need the upper atmosphere.
+#ifndef TESTS_USSA76_SUPPORT_H
+#define TESTS_USSA76_SUPPORT_H
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include "ussa76/ussa76.h"
+
+namespace ussa76 {
+// Statuses by name in test messages.
+inline void PrintTo(Status status, std::ostream* os) { *os << to_string(status); }
+}  // namespace ussa76
+
+namespace ussa76_test {
+
+inline double relative_difference(double computed, double expected) {
+  return std::fabs(computed - expected) / std::fabs(expected);
+}
+
+// True once the upper atmosphere's integration is in the library.
+inline bool upper_air_ready() { return !std::isnan(ussa76::at_geometric(100000.0).pressure); }
+
+// The quantities the standard leaves undefined at a geometric altitude:
+// the species below 86 km, the transport quantities above.
+inline bool defined_at(ussa76::Quantity q, double z) {
+  using ussa76::Quantity;
+  const bool species = q >= Quantity::nN2;
+  const bool transport = q >= Quantity::a && q <= Quantity::k;
+  if (species) return z >= 86000.0;
+  if (transport) return z <= 86000.0;
+  return true;
+}
+
+// Every quantity NaN, as every failed call must leave it.
+inline ::testing::AssertionResult all_nan(const ussa76::State& s) {
+  for (std::size_t i = 0; i < ussa76::quantity_count; ++i) {
+    const ussa76::QuantityInfo& q = ussa76::quantities()[i];
+    if (!std::isnan(s.*q.field)) {
+      return ::testing::AssertionFailure() << q.short_name << " is " << s.*q.field;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// An ok state at geometric z: every defined quantity finite and (except the
+// altitudes) positive, every undefined one NaN. Hydrogen is zero below
+// 150 km.
+inline ::testing::AssertionResult well_formed(const ussa76::State& s) {
+  if (s.status != ussa76::Status::ok) {
+    return ::testing::AssertionFailure() << "status " << ussa76::to_string(s.status);
+  }
+  const double z = s.geometric_altitude;
+  for (std::size_t i = 0; i < ussa76::quantity_count; ++i) {
+    const ussa76::QuantityInfo& q = ussa76::quantities()[i];
+    const double v = s.*q.field;
+    const bool altitude = q.quantity == ussa76::Quantity::Z || q.quantity == ussa76::Quantity::H;
+    const bool may_be_zero = q.quantity == ussa76::Quantity::nH && z < 150000.0;
+    if (!defined_at(q.quantity, z)) {
+      if (!std::isnan(v)) return ::testing::AssertionFailure() << q.short_name << " is " << v;
+    } else if (!std::isfinite(v) || (!altitude && !(v > 0.0 || (may_be_zero && v == 0.0)))) {
+      return ::testing::AssertionFailure() << q.short_name << " is " << v << " at " << z;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace ussa76_test
+
+// Skips the rest of a test while the upper atmosphere is not yet built.
+#define SKIP_WITHOUT_UPPER_AIR()                                              \
+  do {                                                                        \
+    if (!ussa76_test::upper_air_ready()) GTEST_SKIP() << "upper atmosphere not built yet"; \
+  } while (0)
+
+#endif  // TESTS_USSA76_SUPPORT_H

@@ -1,0 +1,140 @@
+// The edges of the range, NaN and infinities, and the NaN invariants of
+// every status; geopotential and feet input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "tests/ussa76/support.h"
+
+namespace {
+
+using ussa76::State;
+using ussa76::Status;
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double r0 = 6356766.0;
+
+struct Edge {
+  double z;
+  Status status;
+  bool needs_upper_air;
+};
+
+TEST(Ussa76Edges, TheRangeEndsExactlyAtMinusFiveAndThousandKilometres) {
+  const Edge edges[] = {
+      {std::nextafter(-5000.0, -inf), Status::out_of_range, false},
+      {-5000.0, Status::ok, false},
+      {std::nextafter(-5000.0, inf), Status::ok, false},
+      {std::nextafter(1000000.0, -inf), Status::ok, true},
+      {1000000.0, Status::ok, true},
+      {std::nextafter(1000000.0, inf), Status::out_of_range, false},
+      {-inf, Status::out_of_range, false},
+      {inf, Status::out_of_range, false},
+      {-std::numeric_limits<double>::max(), Status::out_of_range, false},
+      {std::numeric_limits<double>::max(), Status::out_of_range, false},
+      {-0.0, Status::ok, false},
+      {std::numeric_limits<double>::denorm_min(), Status::ok, false},
+      {nan, Status::not_a_number, false},
+      {-nan, Status::not_a_number, false},
+  };
+  const bool upper = ussa76_test::upper_air_ready();
+  for (const Edge& e : edges) {
+    SCOPED_TRACE("Z " + std::to_string(e.z));
+    const State s = ussa76::at_geometric(e.z);
+    EXPECT_EQ(s.status, e.status) << ussa76::to_string(s.status);
+    if (e.status != Status::ok) {
+      EXPECT_TRUE(ussa76_test::all_nan(s));
+    } else if (!e.needs_upper_air || upper) {
+      EXPECT_TRUE(ussa76_test::well_formed(s));
+    }
+  }
+}
+
+TEST(Ussa76Edges, GeopotentialInputMapsToTheSameRange) {
+  const double h_bottom = r0 * -5000.0 / (r0 - 5000.0);
+  const double h_top = r0 * 1e6 / (r0 + 1e6);
+  const Edge edges[] = {
+      {h_bottom - 1e-6, Status::out_of_range, false},
+      {h_bottom + 1e-6, Status::ok, false},
+      {h_top - 1e-6, Status::ok, true},
+      {h_top + 1e-6, Status::out_of_range, false},
+      {r0, Status::out_of_range, false},  // no geometric altitude at all
+      {2 * r0, Status::out_of_range, false},
+      {-r0, Status::out_of_range, false},
+      {inf, Status::out_of_range, false},
+      {-inf, Status::out_of_range, false},
+      {nan, Status::not_a_number, false},
+  };
+  for (const Edge& e : edges) {
+    SCOPED_TRACE("H " + std::to_string(e.z));
+    const State s = ussa76::at_geopotential(e.z);
+    EXPECT_EQ(s.status, e.status) << ussa76::to_string(s.status);
+    if (e.status != Status::ok) {
+      EXPECT_TRUE(ussa76_test::all_nan(s));
+    }
+  }
+  const State s = ussa76::at_geopotential(11000.0);
+  EXPECT_EQ(s.geopotential_altitude, 11000.0);
+  EXPECT_NEAR(s.geometric_altitude, 11019.06783, 5e-6);
+}
+
+TEST(Ussa76Edges, EveryQuantityIsDefinedExactlyWhereTheStandardDefinesIt) {
+  const bool upper = ussa76_test::upper_air_ready();
+  for (double z : {-5000.0, -1.0, 0.0, 11019.0, 47000.0, 79999.0, 80000.0, 85999.0,
+                   std::nextafter(86000.0, 0.0), 86000.0, 86000.5, 149999.0, 150000.0, 500000.0,
+                   999999.0, 1000000.0}) {
+    if (z >= 86000.0 && !upper) continue;
+    SCOPED_TRACE("Z " + std::to_string(z));
+    const State s = ussa76::at_geometric(z);
+    EXPECT_TRUE(ussa76_test::well_formed(s));
+    EXPECT_EQ(s.geometric_altitude, z);
+  }
+}
+
+TEST(Ussa76Edges, HydrogenIsZeroBelowOneHundredFiftyKilometres) {
+  SKIP_WITHOUT_UPPER_AIR();
+  EXPECT_EQ(ussa76::at_geometric(86000.0).n_H, 0.0);
+  EXPECT_EQ(ussa76::at_geometric(149999.0).n_H, 0.0);
+  EXPECT_GT(ussa76::at_geometric(150000.0).n_H, 0.0);
+}
+
+TEST(Ussa76Edges, FeetAreExactlyPointThreeZeroFourEightMetres) {
+  const struct {
+    double feet, metres;
+  } rows[] = {{0.0, 0.0}, {1000.0, 304.8}, {36089.238845144355, 11000.0}, {-16404.2, -5000.00016}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::to_string(r.feet) + " ft");
+    const State ft = ussa76::at_geometric_feet(r.feet);
+    const State m = ussa76::at_geometric(r.feet * 0.3048);
+    ASSERT_EQ(ft.status, m.status);
+    if (m.status == Status::ok) {
+      EXPECT_NEAR(ft.geometric_altitude, r.metres, 1e-9);
+      EXPECT_EQ(ft.pressure, m.pressure);
+    }
+    const State h_ft = ussa76::at_geopotential_feet(r.feet);
+    const State h_m = ussa76::at_geopotential(r.feet * 0.3048);
+    ASSERT_EQ(h_ft.status, h_m.status);
+    if (h_m.status == Status::ok) {
+      EXPECT_EQ(h_ft.pressure, h_m.pressure);
+    }
+  }
+  EXPECT_EQ(ussa76::at_geometric_feet(-16404.2).status, Status::out_of_range);  // -5000.00016 m
+  EXPECT_EQ(ussa76::at_geometric_feet(nan).status, Status::not_a_number);
+  EXPECT_EQ(ussa76::at_geometric_feet(inf).status, Status::out_of_range);
+  EXPECT_NEAR(ussa76::at_geopotential_feet(36089.238845144355).geopotential_altitude, 11000.0, 1e-9);
+}
+
+TEST(Ussa76Edges, StatusNames) {
+  EXPECT_STREQ(ussa76::to_string(Status::ok), "ok");
+  EXPECT_STREQ(ussa76::to_string(Status::out_of_range), "out of range");
+  EXPECT_STREQ(ussa76::to_string(Status::not_a_number), "not a number");
+  EXPECT_STREQ(ussa76::to_string(Status::invalid_offset), "invalid offset");
+  EXPECT_STREQ(ussa76::to_string(static_cast<Status>(42)), "unknown status");
+}
+
+TEST(Ussa76Edges, ADefaultStateIsNotOk) { EXPECT_EQ(State{}.status, Status::not_a_number); }
+
+}  // namespace

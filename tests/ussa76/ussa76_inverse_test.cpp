@@ -1,0 +1,116 @@
+// Pressure altitude and density altitude: round trips altitude -> value ->
+// altitude across the whole range, the sliver at 86 km, and values the
+// standard never reaches.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "tests/ussa76/support.h"
+
+namespace {
+
+using ussa76::State;
+using ussa76::Status;
+
+constexpr double kLowerRoundTrip = 1e-3;  // m, below 86 km
+constexpr double kUpperRoundTrip = 1e-2;  // m, from 86 km
+
+struct Inverse {
+  const char* name;
+  State (*invert)(double);
+  double State::*value;
+};
+const Inverse kInverses[] = {
+    {"from_pressure", ussa76::from_pressure, &State::pressure},
+    {"from_density", ussa76::from_density, &State::density},
+};
+
+void round_trips(double from, double to, int steps, double tolerance) {
+  for (const Inverse& inv : kInverses) {
+    for (int i = 0; i <= steps; ++i) {
+      const double z = steps == 0 ? from : from + (to - from) * i / steps;
+      const double v = ussa76::at_geometric(z).*inv.value;
+      const State back = inv.invert(v);
+      ASSERT_EQ(back.status, Status::ok) << inv.name << " at Z " << z;
+      ASSERT_NEAR(back.geometric_altitude, z, tolerance) << inv.name << " of " << v;
+    }
+  }
+}
+
+TEST(Ussa76Inverse, RoundTripsBelowEightySixKilometresWithinAMillimetre) {
+  round_trips(-5000.0, 85999.0, 9100, kLowerRoundTrip);  // every 10 m
+  // Every layer base and the ends.
+  for (double z : {-5000.0, 11019.0677, 20063.1, 32161.9, 47350.1, 51412.5, 71802.0,
+                   std::nextafter(86000.0, 0.0)}) {
+    round_trips(z, z, 0, kLowerRoundTrip);
+  }
+}
+
+TEST(Ussa76Inverse, RoundTripsFromEightySixKilometresWithinACentimetre) {
+  SKIP_WITHOUT_UPPER_AIR();
+  round_trips(86000.0, 1000000.0, 9140, kUpperRoundTrip);  // every 100 m
+  round_trips(86000.1, 86000.1, 0, kUpperRoundTrip);
+}
+
+TEST(Ussa76Inverse, TheEightySixKilometreSliverGoesBelow) {
+  SKIP_WITHOUT_UPPER_AIR();
+  // A value between the lower atmosphere's limit at 86 km and the upper
+  // atmosphere's value there is reached twice; the lower altitude is given.
+  for (const Inverse& inv : kInverses) {
+    SCOPED_TRACE(inv.name);
+    const double below = ussa76::at_geometric(std::nextafter(86000.0, 0.0)).*inv.value;
+    const double above = ussa76::at_geometric(86000.0).*inv.value;
+    ASSERT_LT(below, above);
+    for (double v : {below, 0.5 * (below + above), above}) {
+      const State s = inv.invert(v);
+      ASSERT_EQ(s.status, Status::ok);
+      EXPECT_LT(s.geometric_altitude, 86000.0) << "value " << v;
+      EXPECT_GT(s.geometric_altitude, 85999.0) << "value " << v;
+      EXPECT_LE(ussa76_test::relative_difference(s.*inv.value, v), 1e-12);
+    }
+  }
+}
+
+TEST(Ussa76Inverse, ValuesOutsideTheStandardAreOutOfRange) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  for (const Inverse& inv : kInverses) {
+    SCOPED_TRACE(inv.name);
+    const double bottom = ussa76::at_geometric(-5000.0).*inv.value;
+    for (double v : {std::nextafter(bottom, inf), 2 * bottom, inf, 0.0, -0.0, -1.0, -inf}) {
+      const State s = inv.invert(v);
+      EXPECT_EQ(s.status, Status::out_of_range) << "value " << v;
+      EXPECT_TRUE(ussa76_test::all_nan(s)) << "value " << v;
+    }
+    const State nan = inv.invert(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(nan.status, Status::not_a_number);
+    EXPECT_TRUE(ussa76_test::all_nan(nan));
+    const State lowest = inv.invert(bottom);
+    EXPECT_EQ(lowest.status, Status::ok);
+    EXPECT_NEAR(lowest.geometric_altitude, -5000.0, kLowerRoundTrip);
+  }
+}
+
+TEST(Ussa76Inverse, ValuesBeyondTheTopAreOutOfRange) {
+  SKIP_WITHOUT_UPPER_AIR();
+  for (const Inverse& inv : kInverses) {
+    SCOPED_TRACE(inv.name);
+    const double top = ussa76::at_geometric(1000000.0).*inv.value;
+    EXPECT_EQ(inv.invert(std::nextafter(top, 0.0)).status, Status::out_of_range);
+    EXPECT_EQ(inv.invert(std::numeric_limits<double>::denorm_min()).status, Status::out_of_range);
+    const State s = inv.invert(top);
+    EXPECT_EQ(s.status, Status::ok);
+    EXPECT_NEAR(s.geometric_altitude, 1000000.0, kUpperRoundTrip);
+  }
+}
+
+// Pressure altitude as aviation uses it: the standard's own sea level and
+// tropopause values.
+TEST(Ussa76Inverse, PrintedPressuresGiveTheirAltitudes) {
+  EXPECT_NEAR(ussa76::from_pressure(101325.0).geometric_altitude, 0.0, kLowerRoundTrip);
+  EXPECT_NEAR(ussa76::from_pressure(22632.06397).geopotential_altitude, 11000.0, kLowerRoundTrip);
+  EXPECT_NEAR(ussa76::from_density(1.224999156).geometric_altitude, 0.0, kLowerRoundTrip);
+}
+
+}  // namespace
