@@ -21,6 +21,10 @@ int main() {
   std::int32_t kind = valueio::cf("lf");
   valueio::vpr("Value kind of lf", &kind, "ld\n");
 
+  // The typed face takes the value by reference and checks the kind: a
+  // double shown with "d" (a 16-bit integer) is refused with "vpr ERROR".
+  valueio::show("Length in feet", length / 0.3048, "lf ft\n");
+
   // The fewest decimals that give the value back: 0 for 1500.
   std::int32_t decimals = valueio::ndec(&length, "lf");
   valueio::vpr("Decimals needed", &decimals, "ld\n");
