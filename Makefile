@@ -1,5 +1,5 @@
 # Thin wrappers over the CMake presets, so each everyday task is one command.
-.PHONY: run test ci bench clean
+.PHONY: run test ci bench bench-ussa76 clean
 
 # Build atmcalc and start it in this terminal.
 run:
@@ -20,6 +20,12 @@ bench:
 	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DATMCALC_BUILD_TESTS=OFF --log-level=WARNING >/dev/null
 	@cmake --build build/bench --target atm_bench
 	@./build/bench/bench/atm_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+
+# The same for the ussa76 library: per call below and above 86 km.
+bench-ussa76:
+	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DATMCALC_BUILD_TESTS=OFF --log-level=WARNING >/dev/null
+	@cmake --build build/bench --target ussa76_bench
+	@./build/bench/bench/ussa76_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 
 clean:
 	@rm -rf build

@@ -184,3 +184,20 @@ write("fuzz_atmos", [
     b"r" + struct.pack("<Q", 0), b"r" + struct.pack("<Q", 2**64 - 2),
     b"r" + struct.pack("<Q", 1),
 ])
+
+# fuzz_ussa76: mode (call % 6; 0x80 argument as a fraction of the range,
+# 0x40 offset as a fraction of -100..100 K), 8 bytes argument, 8 bytes offset.
+
+
+def atm(mode, arg, offset=0.0):
+    return bytes([mode]) + dbl(arg) + dbl(offset)
+
+
+write("fuzz_ussa76", [
+    atm(0, 0.0), atm(0, -5000.0), atm(0, 1e6), atm(0, 86000.0), atm(0, 85999.99999999999),
+    atm(0, 85000.0, 15.0), atm(0, 86000.0, 1.0), atm(0, 0.0, -288.15), atm(0, 0.0, 1000.0),
+    atm(0, float("nan")), atm(0, float("inf")), atm(0, 0.0, float("nan")),
+    atm(1, 84852.0), atm(1, 6356766.0), atm(2, 36089.0), atm(3, -16404.2),
+    atm(4, 101325.0), atm(4, 0.37338), atm(4, 7.5e-9), atm(4, 0.0), atm(5, 1.225),
+    atm(5, 6.9578e-6), atm(5, 3.5e-15), atm(0x80, 0.5), atm(0xC4, 0.25, 0.5),
+])
