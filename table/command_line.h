@@ -1,0 +1,34 @@
+// atmtable's arguments: declared once with CLI11 (which also writes --help
+// from the declarations), then read into a checked Request. A bad argument
+// gives one line for standard error that names it and says what is allowed.
+#ifndef TABLE_COMMAND_LINE_H
+#define TABLE_COMMAND_LINE_H
+
+#include "table/request.h"
+
+#include <string>
+
+namespace atmtable {
+
+// Exit statuses, as the manual gives them.
+constexpr int exit_ok = 0;
+constexpr int exit_outside_standard = 1;  // also a failed write
+constexpr int exit_usage = 2;
+
+struct CommandLine {
+  enum class Outcome : unsigned char {
+    run,    // `request` is ready
+    done,   // --help or --version was printed; exit with exit_ok
+    error,  // `message` (one line, no newline) and `exit_status`
+  };
+  Outcome outcome = Outcome::error;
+  Request request;
+  std::string message;
+  int exit_status = exit_usage;
+};
+
+CommandLine read_command_line(int argc, const char* const* argv);
+
+}  // namespace atmtable
+
+#endif  // TABLE_COMMAND_LINE_H

@@ -1,0 +1,88 @@
+#include "table/value_list.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace atmtable {
+
+namespace {
+
+// How close, in steps, the last step must come to TO to count as reaching
+// it. (TO - FROM) / STEP carries a few units in the last place of rounding
+// when the numbers are decimal fractions (0.3 / 0.1 is 2.9999999999999996);
+// a billionth of the step count is far above that and far below a step.
+constexpr double reach_tolerance = 1e-9;
+
+}  // namespace
+
+bool parse_number(std::string_view text, double& out) noexcept {
+  // from_chars takes no '+', but a user may well write one.
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) return false;
+  }
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  double value = 0;
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return false;
+  out = value;
+  return true;
+}
+
+ValueRange parse_value(std::string_view word) noexcept {
+  ValueRange range;
+  const std::size_t first = word.find(':');
+  if (first == std::string_view::npos) {
+    if (!parse_number(word, range.from)) return range;
+    range.to = range.from;
+    range.rows = 1;
+    range.status = ValueStatus::ok;
+    return range;
+  }
+  const std::size_t second = word.find(':', first + 1);
+  if (second == std::string_view::npos ||
+      word.find(':', second + 1) != std::string_view::npos)
+    return range;
+  double from = 0, to = 0, step = 0;
+  if (!parse_number(word.substr(0, first), from) ||
+      !parse_number(word.substr(first + 1, second - first - 1), to) ||
+      !parse_number(word.substr(second + 1), step))
+    return range;
+  range.from = from;
+  range.step = step;
+  if (step == 0) {
+    range.status = ValueStatus::zero_step;
+    return range;
+  }
+  // The number of whole steps from FROM to TO; negative when STEP leads
+  // away from TO. Compared before any conversion to an integer, so a huge
+  // or infinite quotient cannot overflow.
+  const double steps = (to - from) / step;
+  if (steps < 0) {
+    range.status = ValueStatus::wrong_sign;
+    return range;
+  }
+  if (!(steps < static_cast<double>(max_rows))) {
+    range.status = ValueStatus::too_many_rows;
+    return range;
+  }
+  const double nearest = std::round(steps);
+  const bool reaches_to = std::fabs(steps - nearest) <= reach_tolerance * std::fmax(1.0, steps);
+  const double whole = reaches_to ? nearest : std::floor(steps);
+  range.rows = static_cast<std::uint64_t>(whole) + 1;
+  if (range.rows > max_rows) {
+    range.status = ValueStatus::too_many_rows;
+    return range;
+  }
+  range.to = reaches_to ? to : from + whole * step;
+  range.status = ValueStatus::ok;
+  return range;
+}
+
+double value_at(const ValueRange& range, std::uint64_t i) noexcept {
+  if (i + 1 >= range.rows) return range.to;
+  return range.from + static_cast<double>(i) * range.step;
+}
+
+}  // namespace atmtable
