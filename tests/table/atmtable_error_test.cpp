@@ -1,0 +1,205 @@
+// Every way atmtable refuses a run: the exit status (2 for a bad argument,
+// 1 for a VALUE outside the standard or a failed write), one line on
+// standard error naming the bad word and what is allowed, and nothing at
+// all on standard output.
+#include "run_atmtable.h"
+
+#include <gtest/gtest.h>
+
+namespace table_test {
+namespace {
+
+struct ErrorCase {
+  const char* name;
+  std::vector<std::string> args;
+  int status;
+  // Standard error's first line, or its beginning when `prefix` is set
+  // (where the rest gives a bound the library computes).
+  const char* line;
+  bool prefix = false;
+};
+
+const ErrorCase usage_errors[] = {
+    {"unknown long option", {"--colour", "0"}, 2,
+     "atmtable: unknown option '--colour'; allowed: the options of atmtable --help "
+     "(a VALUE after -- may start with -)"},
+    {"unknown short option", {"-x", "0"}, 2,
+     "atmtable: unknown option '-x'; allowed: the options of atmtable --help "
+     "(a VALUE after -- may start with -)"},
+    {"option without its value", {"0", "--format"}, 2,
+     "atmtable: --format: 1 required FORMAT missing; see atmtable --help"},
+    {"unknown quantity", {"-q", "Z,Temp", "0"}, 2,
+     "atmtable: unknown quantity 'Temp' in --quantities 'Z,Temp'; allowed: a comma-separated "
+     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH, or all"},
+    {"quantity names are case-sensitive", {"-q", "z", "0"}, 2,
+     "atmtable: unknown quantity 'z' in --quantities 'z'; allowed: a comma-separated "
+     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH, or all"},
+    {"empty quantity in the list", {"-q", "Z,", "0"}, 2,
+     "atmtable: empty quantity name in --quantities 'Z,'; allowed: a comma-separated "
+     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH, or all"},
+    {"VALUE not a number", {"0", "1km"}, 2,
+     "atmtable: VALUE '1km' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
+    {"VALUE infinite", {"inf"}, 2,
+     "atmtable: VALUE 'inf' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
+    {"VALUE empty", {""}, 2,
+     "atmtable: VALUE '' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
+    {"range with two parts", {"0:100"}, 2,
+     "atmtable: VALUE '0:100' is not a number; allowed: a finite number or a range "
+     "FROM:TO:STEP"},
+    {"range with four parts", {"0:100:10:1"}, 2,
+     "atmtable: VALUE '0:100:10:1' is not a number; allowed: a finite number or a range "
+     "FROM:TO:STEP"},
+    {"range with a bad STEP", {"0:100:x"}, 2,
+     "atmtable: VALUE '0:100:x' is not a number; allowed: a finite number or a range "
+     "FROM:TO:STEP"},
+    {"STEP 0", {"0:100:0"}, 2,
+     "atmtable: VALUE '0:100:0' has STEP 0; allowed: a range FROM:TO:STEP with a nonzero STEP"},
+    {"STEP negative going up", {"0:100:-10"}, 2,
+     "atmtable: VALUE '0:100:-10' has a STEP of the wrong sign; allowed: a STEP that leads "
+     "from FROM to TO (negative to count down)"},
+    {"STEP positive going down", {"--", "0:-100:10"}, 2,
+     "atmtable: VALUE '0:-100:10' has a STEP of the wrong sign; allowed: a STEP that leads "
+     "from FROM to TO (negative to count down)"},
+    {"one range of more than 10^7 rows", {"0:1e7:1"}, 2,
+     "atmtable: VALUE '0:1e7:1' makes the table longer than 10000000 rows; allowed: at most "
+     "10000000 rows in all"},
+    {"a step so small the count overflows", {"0:1:1e-300"}, 2,
+     "atmtable: VALUE '0:1:1e-300' makes the table longer than 10000000 rows; allowed: at "
+     "most 10000000 rows in all"},
+    {"more than 10^7 rows together", {"0:5e6:1", "0:5e6:1"}, 2,
+     "atmtable: VALUE '0:5e6:1' makes the table longer than 10000000 rows; allowed: at most "
+     "10000000 rows in all"},
+    {"no VALUE", {"-q", "Z"}, 2,
+     "atmtable: no VALUE given; usage: atmtable [options] VALUE... (see --help)"},
+    {"unknown --in", {"--in", "mi", "0"}, 2,
+     "atmtable: unknown unit 'mi' for --in; allowed: m, km, ft"},
+    {"--in with pressures", {"--pressure", "--in", "ft", "1000"}, 2,
+     "atmtable: --in is for altitudes, not for --pressure VALUEs; allowed: --units si|us for "
+     "their unit"},
+    {"unknown --units", {"-u", "imperial", "0"}, 2,
+     "atmtable: unknown units 'imperial' for --units; allowed: si, us"},
+    {"unknown --format", {"-f", "xml", "0"}, 2,
+     "atmtable: unknown format 'xml' for --format; allowed: text, csv, tsv, json"},
+    {"--digits 0", {"--digits", "0", "0"}, 2,
+     "atmtable: --digits '0' is not allowed; allowed: a whole number from 1 to 17"},
+    {"--digits 18", {"--digits", "18", "0"}, 2,
+     "atmtable: --digits '18' is not allowed; allowed: a whole number from 1 to 17"},
+    {"--digits not whole", {"--digits", "2.5", "0"}, 2,
+     "atmtable: --digits '2.5' is not allowed; allowed: a whole number from 1 to 17"},
+    {"--digits with csv", {"-f", "csv", "--digits", "3", "0"}, 2,
+     "atmtable: --digits '3' is for text tables; csv, tsv and json always give every digit"},
+    {"--offset not a number", {"--offset", "warm", "0"}, 2,
+     "atmtable: --offset 'warm' is not a number; allowed: a finite number of kelvin"},
+    {"--offset with densities", {"--density", "--offset", "10", "1"}, 2,
+     "atmtable: --offset '10' cannot be used with --density; a density altitude is the "
+     "standard's own"},
+    {"two kinds of VALUE", {"--pressure", "--density", "1"}, 2,
+     "atmtable: --density cannot be used with --pressure; allowed: one of --geopotential, "
+     "--pressure, --density"},
+    {"geopotential pressures", {"--geopotential", "--pressure", "1"}, 2,
+     "atmtable: --pressure cannot be used with --geopotential; allowed: one of "
+     "--geopotential, --pressure, --density"},
+};
+
+const ErrorCase outside_standard[] = {
+    {"above 1000 km", {"0", "1000001"}, 1,
+     "atmtable: VALUE '1000001' is outside the standard (out of range); allowed: geometric "
+     "altitudes from -5000 to 1000000 m"},
+    {"below -5 km", {"-5001"}, 1,
+     "atmtable: VALUE '-5001' is outside the standard (out of range); allowed: geometric "
+     "altitudes from -5000 to 1000000 m"},
+    {"a range that leaves the standard at its end", {"0", "-6000:0:500"}, 1,
+     "atmtable: VALUE '-6000:0:500' reaches -6000, which is outside the standard (out of "
+     "range); allowed: geometric altitudes from -5000 to 1000000 m"},
+    {"kilometres", {"--in", "km", "1000.5"}, 1,
+     "atmtable: VALUE '1000.5' is outside the standard (out of range); allowed: geometric "
+     "altitudes from -5 to 1000 km"},
+    {"feet", {"--in", "ft", "-16405"}, 1,
+     "atmtable: VALUE '-16405' is outside the standard (out of range); allowed: geometric "
+     "altitudes from -16404.1995 to 3280839.9 ft"},
+    {"geopotential", {"--geopotential", "900000"}, 1,
+     "atmtable: VALUE '900000' is outside the standard (out of range); allowed: geopotential "
+     "altitudes from ", true},
+    {"pressure above the sea-of-5-km pressure", {"--pressure", "2e5"}, 1,
+     "atmtable: VALUE '2e5' is outside the standard (out of range); allowed: pressures from ",
+     true},
+    {"pressure zero", {"--pressure", "0"}, 1,
+     "atmtable: VALUE '0' is outside the standard (out of range); allowed: pressures from ",
+     true},
+    {"density negative", {"--density", "--", "-1"}, 1,
+     "atmtable: VALUE '-1' is outside the standard (out of range); allowed: densities from ",
+     true},
+    {"an offset above 86 km", {"--offset", "10", "0", "90000"}, 1,
+     "atmtable: VALUE '90000' cannot take --offset 10 (invalid offset); allowed: an offset "
+     "only below 86 km, keeping the temperature above 0 K"},
+    {"an offset below absolute zero", {"--offset", "-300", "0"}, 1,
+     "atmtable: VALUE '0' cannot take --offset -300 (invalid offset); allowed: an offset "
+     "only below 86 km, keeping the temperature above 0 K"},
+    // 288.15 K - 250 K is still above zero at sea level, but not from where
+    // the temperature falls below 250 K, near 5.9 km: found before any row.
+    {"a cold day that fails inside a range", {"--offset", "-250", "0:50000:1000"}, 1,
+     "atmtable: VALUE '0:50000:1000' reaches 6000, which cannot take --offset -250 (invalid "
+     "offset); allowed: an offset only below 86 km, keeping the temperature above 0 K"},
+};
+
+void expect_refused(const ErrorCase& c) {
+  SCOPED_TRACE(c.name);
+  const Outcome o = run_atmtable(c.args);
+  EXPECT_TRUE(o.exited(c.status)) << "wait status " << o.status;
+  EXPECT_EQ(o.out, "");
+  if (c.prefix) {
+    EXPECT_EQ(o.first_err_line().rfind(c.line, 0), 0u) << o.err;
+  } else {
+    EXPECT_EQ(o.first_err_line(), c.line);
+  }
+  EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
+}
+
+TEST(AtmtableErrors, BadArgumentsExitTwo) {
+  for (const ErrorCase& c : usage_errors) expect_refused(c);
+}
+
+TEST(AtmtableErrors, OutsideTheStandardExitsOne) {
+  for (const ErrorCase& c : outside_standard) expect_refused(c);
+}
+
+TEST(AtmtableErrors, FullDiskExitsOneWithAMessage) {
+  Invocation run;
+  run.args = {"-f", "csv", "-q", "all", "0:100000:10"};
+  run.stdout_file = "/dev/full";
+  const Outcome o = run_invocation(run);
+  EXPECT_TRUE(o.exited(1)) << o.status;
+  EXPECT_EQ(o.err, "atmtable: cannot write the table: No space left on device\n");
+}
+
+// A reader that has what it wanted (`| head -1`) ends a long table at once
+// and without a word: by SIGPIPE as a shell leaves it, or with status 0 when
+// SIGPIPE is ignored and the write fails with EPIPE instead.
+TEST(AtmtableErrors, ReaderLeavingEarlyEndsQuietly) {
+  const std::vector<std::string> long_table = {"-f", "csv", "-q", "all", "-5000:1000000:1"};
+  for (const bool ignored : {false, true}) {
+    SCOPED_TRACE(ignored ? "SIGPIPE ignored" : "SIGPIPE default");
+    Invocation run;
+    run.args = long_table;
+    run.close_after_lines = 1;
+    run.ignore_sigpipe = ignored;
+    const Outcome o = run_invocation(run);
+    EXPECT_TRUE(ignored ? o.exited(0) : o.killed_by(SIGPIPE)) << "wait status " << o.status;
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.out.substr(0, o.out.find('\n')),
+              "Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH");
+  }
+}
+
+// The same through a real shell pipeline, as a user types it.
+TEST(AtmtableErrors, PipeIntoHead) {
+  const std::string command =
+      std::string("'") + ATMTABLE_PATH + "' -5000:1000000:1 | head -1";
+  const Outcome o = run_shell(command);
+  EXPECT_TRUE(o.exited(0)) << o.status;
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(o.out, "            Z              T              p            rho              a\n");
+}
+
+}  // namespace
+}  // namespace table_test

@@ -1,0 +1,41 @@
+// Runs the built atmtable as a child process, as a shell would: arguments,
+// standard output to a pipe (or a file), standard error to a pipe, and
+// SIGPIPE at its default unless a case asks for it ignored.
+#ifndef TESTS_TABLE_RUN_ATMTABLE_H
+#define TESTS_TABLE_RUN_ATMTABLE_H
+
+#include <string>
+#include <vector>
+
+namespace table_test {
+
+struct Invocation {
+  // The program to start; atmtable unless a case runs a shell pipeline.
+  std::string program = ATMTABLE_PATH;
+  std::vector<std::string> args;
+  // Standard output goes to this file instead of a pipe (e.g. /dev/full).
+  std::string stdout_file;
+  // Stop reading and close the pipe after this many lines (0: read all).
+  int close_after_lines = 0;
+  bool ignore_sigpipe = false;
+};
+
+struct Outcome {
+  std::string out;
+  std::string err;
+  bool finished = false;  // false: killed after the time limit
+  int status = 0;         // as waitpid gives it
+  bool exited(int code) const;
+  bool killed_by(int signal) const;
+  std::string first_err_line() const;
+};
+
+Outcome run_invocation(const Invocation& run);
+// The usual case: these arguments, all of standard output read.
+Outcome run_atmtable(const std::vector<std::string>& args);
+// A command line run by /bin/sh -c, for pipelines.
+Outcome run_shell(const std::string& command);
+
+}  // namespace table_test
+
+#endif  // TESTS_TABLE_RUN_ATMTABLE_H

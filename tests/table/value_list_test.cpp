@@ -1,0 +1,74 @@
+// VALUE words: numbers and FROM:TO:STEP ranges, their row counts, and
+// where they end. Expected counts worked by hand.
+#include "table/value_list.h"
+
+#include <gtest/gtest.h>
+
+namespace atmtable {
+namespace {
+
+struct Case {
+  const char* word;
+  ValueStatus status;
+  std::uint64_t rows;
+  double last;  // the last row's value when ok
+};
+
+const Case cases[] = {
+    {"0", ValueStatus::ok, 1, 0},
+    {"-5000", ValueStatus::ok, 1, -5000},
+    {"+5000", ValueStatus::ok, 1, 5000},
+    {"1.5e3", ValueStatus::ok, 1, 1500},
+    {"-.5", ValueStatus::ok, 1, -0.5},
+    {"0:30000:500", ValueStatus::ok, 61, 30000},
+    {"-5000:0:500", ValueStatus::ok, 11, 0},
+    {"0:-5000:-500", ValueStatus::ok, 11, -5000},
+    {"7:7:1", ValueStatus::ok, 1, 7},
+    {"7:7:-1", ValueStatus::ok, 1, 7},
+    {"0:1000:300", ValueStatus::ok, 4, 900},          // stops short of TO
+    {"0:0.3:0.1", ValueStatus::ok, 4, 0.3},           // 0.3/0.1 = 2.9999999999999996
+    {"0:1:0.1", ValueStatus::ok, 11, 1},
+    {"-5000:1000000:10", ValueStatus::ok, 100501, 1000000},
+    {"0:9999999:1", ValueStatus::ok, 10000000, 9999999},  // exactly the most
+    {"0:10000000:1", ValueStatus::too_many_rows, 0, 0},
+    {"-1e308:1e308:1", ValueStatus::too_many_rows, 0, 0},  // TO - FROM is infinite
+    {"0:1:0", ValueStatus::zero_step, 0, 0},
+    {"0:1:-0.5", ValueStatus::wrong_sign, 0, 0},
+    {"1:0:0.5", ValueStatus::wrong_sign, 0, 0},
+    {"", ValueStatus::not_a_number, 0, 0},
+    {"+", ValueStatus::not_a_number, 0, 0},
+    {"+-1", ValueStatus::not_a_number, 0, 0},
+    {"1e999", ValueStatus::not_a_number, 0, 0},
+    {"nan", ValueStatus::not_a_number, 0, 0},
+    {"-inf", ValueStatus::not_a_number, 0, 0},
+    {"0x10", ValueStatus::not_a_number, 0, 0},
+    {"10 ", ValueStatus::not_a_number, 0, 0},
+    {"1:2", ValueStatus::not_a_number, 0, 0},
+    {"1:2:3:4", ValueStatus::not_a_number, 0, 0},
+    {"1::3", ValueStatus::not_a_number, 0, 0},
+    {"::", ValueStatus::not_a_number, 0, 0},
+};
+
+TEST(ValueList, WordsReadAsNumbersAndRanges) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    const ValueRange range = parse_value(c.word);
+    EXPECT_EQ(range.status, c.status);
+    if (c.status != ValueStatus::ok) continue;
+    EXPECT_EQ(range.rows, c.rows);
+    EXPECT_EQ(value_at(range, range.rows - 1), c.last);
+    EXPECT_EQ(value_at(range, 0), range.from);
+  }
+}
+
+TEST(ValueList, RowsAreFromPlusIndexTimesStep) {
+  const ValueRange range = parse_value("0:1:0.1");
+  ASSERT_EQ(range.status, ValueStatus::ok);
+  // Adding 0.1 up gives 0.7999999999999999 at the eighth; 8 · 0.1 is 0.8.
+  EXPECT_EQ(value_at(range, 3), 3 * 0.1);
+  EXPECT_EQ(value_at(range, 7), 0.7000000000000001);
+  EXPECT_EQ(value_at(range, 8), 0.8);
+}
+
+}  // namespace
+}  // namespace atmtable
