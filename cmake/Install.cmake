@@ -58,3 +58,7 @@ install(FILES
   ${PROJECT_BINARY_DIR}/ussa76Config.cmake
   ${PROJECT_BINARY_DIR}/ussa76ConfigVersion.cmake
   DESTINATION ${USSA76_PACKAGE_DIR})
+
+# atmtable, the table program, and its manual.
+install(TARGETS atmtable RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES docs/atmtable.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -135,4 +135,17 @@ if(NOT ussa76_headers EQUAL 1)
   message(FATAL_ERROR "ussa76 installs more than its public header: ${ussa76_private}")
 endif()
 
+# The installed table program and its manual; sea level, exact to the
+# standard's defining values.
+foreach(file bin/atmtable share/man/man1/atmtable.1)
+  if(NOT EXISTS ${prefix}/${file})
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+execute_process(COMMAND ${prefix}/bin/atmtable -f csv -q Z,T,p 0
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "Z,T,p\n0,288.15,101325\n")
+  message(FATAL_ERROR "installed atmtable exited with ${rc} and wrote\n[${out}${err}]")
+endif()
+
 message(STATUS "installed package works: ${prefix}")
