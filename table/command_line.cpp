@@ -246,13 +246,8 @@ CommandLine read_command_line(int argc, const char* const* argv) {
 
   try {
     app.parse(with_leading_zeros(argc, argv));
-  } catch (const CLI::CallForHelp& e) {
-    app.exit(e);
-    CommandLine result;
-    result.outcome = CommandLine::Outcome::done;
-    result.exit_status = exit_ok;
-    return result;
-  } catch (const CLI::CallForVersion& e) {
+  } catch (const CLI::Success& e) {
+    // --help or --version: CLI11 prints the text on standard output.
     app.exit(e);
     CommandLine result;
     result.outcome = CommandLine::Outcome::done;
