@@ -1,18 +1,50 @@
-// Placeholder until the integration lands.
+// The fast upper atmosphere: cubic Hermite interpolation of the integrals
+// between the tables' nodes, where both the integrals and their derivatives
+// (the integrands) are known exactly, then the densities from them.
 #include "ussa76/upper_air.h"
 
 #include <limits>
 
+#include "ussa76/upper_tables.h"
+#include "ussa76/upper_temperature.h"
+
 namespace ussa76::detail {
 
-namespace {
-UpperAir not_yet() noexcept {
-  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-  return UpperAir{nan, {nan, nan, nan, nan, nan, nan}};
-}
-}  // namespace
+using namespace upper;
 
-UpperAir upper_air(double) noexcept { return not_yet(); }
-UpperAir integrate_upper_air(double, double) noexcept { return not_yet(); }
+UpperAir upper_air(double z) noexcept {
+  if (!(z >= z7 && z <= z12)) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    return UpperAir{nan, {nan, nan, nan, nan, nan, nan}};
+  }
+  const UpperTables& tables = upper_tables();
+
+  // The segment from the whole kilometre, the node from the segment's even
+  // spacing. Both indices are clamped: 1000 km is the last segment's last
+  // node, and z/1000 may round up onto a boundary for a z just below it.
+  int km = static_cast<int>(z / metres_per_km - z7 / metres_per_km);
+  if (km > km_count - 1) km = km_count - 1;
+  const int s = segment_of_km.segment[km];
+  const double u = (z - segment_bounds[s]) / node_spacing[s];
+  int k = static_cast<int>(u);
+  if (k < 0) k = 0;
+  if (k > interval_count(s) - 1) k = interval_count(s) - 1;
+  const TableNode& a = tables.nodes[first_node(s) + k];
+  const TableNode& b = tables.nodes[first_node(s) + k + 1];
+
+  // Hermite basis on t in [0, 1], derivatives scaled by the spacing.
+  const double t = u - k;
+  const double h = node_spacing[s];
+  const double one_t = 1.0 - t;
+  const double h00 = (1.0 + 2.0 * t) * (one_t * one_t);
+  const double h10 = t * (one_t * one_t) * h;
+  const double h01 = (t * t) * (3.0 - 2.0 * t);
+  const double h11 = -(t * t) * one_t * h;
+  Integrals y;
+  for (int i = 0; i < integral_count; ++i)
+    y.v[i] = h00 * a.y.v[i] + h10 * a.dy.v[i] + h01 * b.y.v[i] + h11 * b.dy.v[i];
+
+  return upper_densities(z, upper_temperature(z).t, y, tables.top);
+}
 
 }  // namespace ussa76::detail

@@ -19,6 +19,7 @@ inline void PrintTo(Status status, std::ostream* os) { *os << to_string(status);
 namespace ussa76_test {
 
 inline double relative_difference(double computed, double expected) {
+  if (computed == expected) return 0.0;  // also two zeros (n_H below 150 km)
   return std::fabs(computed - expected) / std::fabs(expected);
 }
 

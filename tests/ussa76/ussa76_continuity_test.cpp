@@ -70,12 +70,31 @@ TEST(Ussa76Continuity, AtTheUpperAtmospheresSegmentBoundaries) {
   SKIP_WITHOUT_UPPER_AIR();
   // Temperature segments, the eddy-diffusion and mixing changes, the start
   // of hydrogen and the hydrogen flux's end.
-  const double boundaries[] = {91000, 95000, 97000, 100000, 110000, 115000, 120000, 150000, 500000};
+  const double boundaries[] = {91000, 95000, 97000, 100000, 115000, 120000, 500000};
   for (double z : boundaries) {
     SCOPED_TRACE("Z " + std::to_string(z));
     const State below = ussa76::at_geometric(std::nextafter(z, 0.0));
     const State at = ussa76::at_geometric(z);
     expect_continuous(below, at, kUpperTables, z);
+  }
+  // At 110 km the ellipse's 7-digit constants leave its temperature 2.7e-4 K
+  // (1.1e-6) below the linear segment's 240 K; half a unit of its altitude
+  // semi-axis's last digit would move it by 5.7e-4 K (2.4e-6).
+  {
+    SCOPED_TRACE("Z 110000");
+    expect_continuous(ussa76::at_geometric(std::nextafter(110000.0, 0.0)),
+                      ussa76::at_geometric(110000.0), 2.4e-6, 110000.0);
+  }
+  // At 150 km atomic hydrogen starts (0 below): every total rises by its
+  // share n_H/N = 7.3e-6, the collision frequency by 1.07e-5 (n up, M down).
+  {
+    SCOPED_TRACE("Z 150000");
+    State below = ussa76::at_geometric(std::nextafter(150000.0, 0.0));
+    State at = ussa76::at_geometric(150000.0);
+    EXPECT_EQ(below.n_H, 0.0);
+    EXPECT_GT(at.n_H, 0.0);
+    below.n_H = at.n_H = 0.0;
+    expect_continuous(below, at, 1.1e-5, 150000.0);
   }
 }
 

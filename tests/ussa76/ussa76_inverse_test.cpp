@@ -50,7 +50,9 @@ TEST(Ussa76Inverse, RoundTripsBelowEightySixKilometresWithinAMillimetre) {
 
 TEST(Ussa76Inverse, RoundTripsFromEightySixKilometresWithinACentimetre) {
   SKIP_WITHOUT_UPPER_AIR();
-  round_trips(86000.0, 1000000.0, 9140, kUpperRoundTrip);  // every 100 m
+  // From just above 86 km: 86 km itself lies in the sliver, whose values go
+  // to the lower altitude (TheEightySixKilometreSliverGoesBelow).
+  round_trips(86000.1, 1000000.0, 9140, kUpperRoundTrip);  // every 100 m
   round_trips(86000.1, 86000.1, 0, kUpperRoundTrip);
 }
 

@@ -37,7 +37,13 @@ double half_unit(const std::string& text) {
   return 0.5 * std::pow(10.0, std::floor(std::log10(v)) - digits + 1);
 }
 
-void check(const Worked* rows, std::size_t count) {
+// `slack`, relative, covers a stated value that is itself the rounding of a
+// result a few ulps from a half (1e-13), and above 86 km the integration's
+// stated tolerance (1e-9): the worked values come from an integration too.
+constexpr double kClosedFormSlack = 1e-13;
+constexpr double kIntegrationSlack = 1e-9;
+
+void check(const Worked* rows, std::size_t count, double slack) {
   for (std::size_t i = 0; i < count; ++i) {
     const Worked& w = rows[i];
     const ussa76::State s =
@@ -47,9 +53,7 @@ void check(const Worked* rows, std::size_t count) {
     ASSERT_EQ(s.status, ussa76::Status::ok);
     const double expected = std::strtod(w.value, nullptr);
     const double got = ussa76::value(s, w.quantity);
-    // The slack of 1e-13 relative covers a stated value that is itself the
-    // rounding of a result a few ulps from a half.
-    EXPECT_LE(std::fabs(got - expected), half_unit(w.value) + 1e-13 * std::fabs(expected))
+    EXPECT_LE(std::fabs(got - expected), half_unit(w.value) + slack * std::fabs(expected))
         << "computed " << got << ", stated " << w.value;
   }
 }
@@ -124,11 +128,11 @@ const Worked kUpper[] = {
     {'Z', 1000000, Quantity::L, "3.104463438e6"},
 };
 
-TEST(Ussa76WorkedValues, LowerAtmosphere) { check(kLower, std::size(kLower)); }
+TEST(Ussa76WorkedValues, LowerAtmosphere) { check(kLower, std::size(kLower), kClosedFormSlack); }
 
 TEST(Ussa76WorkedValues, UpperAtmosphere) {
   SKIP_WITHOUT_UPPER_AIR();
-  check(kUpper, std::size(kUpper));
+  check(kUpper, std::size(kUpper), kIntegrationSlack);
 }
 
 // At 86 km the transport quantities are the lower atmosphere's limit, the

@@ -1,0 +1,37 @@
+#include "ussa76/upper_tables.h"
+
+#include "ussa76/upper_integration.h"
+#include "ussa76/upper_temperature.h"
+
+namespace ussa76::detail {
+
+using namespace upper;
+
+UpperTables::UpperTables() noexcept : nodes{}, top{} {
+  // The same steps as integrate_upper_air at step_scale 1: node to node,
+  // each node a whole number of the segment's steps from its start.
+  const double t11 = upper_temperature(z11).t;
+  Integrals y{};
+  for (int s = 0; s < segment_count; ++s) {
+    const double lo = segment_bounds[s];
+    const double hi = segment_bounds[s + 1];
+    const Regime regime = regime_at(lo + 0.5 * (hi - lo));
+    double z = lo;
+    for (int k = 0; k <= interval_count(s); ++k) {
+      const double next = k == interval_count(s) ? hi : lo + k * node_spacing[s];
+      integrate_between(y, z, next, 1.0, t11);
+      z = next;
+      nodes[first_node(s) + k] = TableNode{y, integrands(z, y, regime, t11)};
+    }
+    if (hi == z11) top = hydrogen_top(t11, y.v[hydrogen_g], y.v[hydrogen_f]);
+  }
+}
+
+const UpperTables& upper_tables() noexcept {
+  // Constructed in place in static storage on the first call; C++ makes
+  // that initialisation thread-safe.
+  static const UpperTables tables;
+  return tables;
+}
+
+}  // namespace ussa76::detail

@@ -1,0 +1,84 @@
+// The fast upper atmosphere's tables: the standard's integration run once,
+// its state and the state's derivative (the integrands) kept at evenly
+// spaced nodes in each of the integration's segments, for cubic Hermite
+// interpolation. Made on first use, immutable after. Internal to the library.
+#ifndef USSA76_UPPER_TABLES_H
+#define USSA76_UPPER_TABLES_H
+
+#include "ussa76/upper_constants.h"
+#include "ussa76/upper_integrands.h"
+
+namespace ussa76::detail {
+
+// Node spacing of each integration segment, m: the standard's step, except
+// in 110..115 km, where its 5 m step is needed by the integration (K(Z)'s
+// essential singularity) but not by the interpolation, whose error there
+// stays below 1e-12 at 50 m.
+constexpr double node_spacing[upper::segment_count] = {
+    50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 250.0, 250.0};
+
+constexpr int interval_count(int segment) {
+  return static_cast<int>((upper::segment_bounds[segment + 1] -
+                           upper::segment_bounds[segment]) /
+                          node_spacing[segment]);
+}
+
+// Index of a segment's first node; each segment has its own nodes, so a
+// boundary where an integrand jumps (100, 110, 150, 500 km) has one node on
+// each side.
+constexpr int first_node(int segment) {
+  int first = 0;
+  for (int s = 0; s < segment; ++s) first += interval_count(s) + 1;
+  return first;
+}
+constexpr int node_count = first_node(upper::segment_count);
+
+constexpr bool nodes_fit_the_steps() {
+  for (int s = 0; s < upper::segment_count; ++s) {
+    const double length = upper::segment_bounds[s + 1] - upper::segment_bounds[s];
+    if (interval_count(s) * node_spacing[s] != length) return false;
+    const double steps_per_node = node_spacing[s] / upper::segment_steps[s];
+    if (steps_per_node != static_cast<int>(steps_per_node)) return false;
+  }
+  return true;
+}
+static_assert(nodes_fit_the_steps(),
+              "every node lies on an integration step and every segment ends on a node");
+static_assert(node_count == 4690, "the tables' size, 14 doubles a node");
+
+// The segment of each whole kilometre from 86 km, so that a call finds its
+// segment with one look-up: every boundary lies on a whole kilometre.
+constexpr int km_count = static_cast<int>((upper::z12 - upper::z7) / upper::metres_per_km);
+
+struct SegmentOfKm {
+  unsigned char segment[km_count];
+};
+constexpr SegmentOfKm make_segment_of_km() {
+  SegmentOfKm table{};
+  int s = 0;
+  for (int k = 0; k < km_count; ++k) {
+    const double z = upper::z7 + k * upper::metres_per_km;
+    while (z >= upper::segment_bounds[s + 1]) ++s;
+    table.segment[k] = static_cast<unsigned char>(s);
+  }
+  return table;
+}
+constexpr SegmentOfKm segment_of_km = make_segment_of_km();
+
+struct TableNode {
+  Integrals y;   // the state at the node
+  Integrals dy;  // its derivative there, in the segment's formulas
+};
+
+struct UpperTables {
+  UpperTables() noexcept;  // runs the integration, 86 km to 1000 km
+  TableNode nodes[node_count];
+  HydrogenTop top;
+};
+
+// The tables, made on the first call (thread-safe) and never changed.
+const UpperTables& upper_tables() noexcept;
+
+}  // namespace ussa76::detail
+
+#endif  // USSA76_UPPER_TABLES_H
