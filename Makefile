@@ -15,11 +15,14 @@ test:
 ci:
 	@cmake --workflow --preset ci
 
-# Build the benchmarks optimised and run them; ends with the ours/baseline table.
+# Build the benchmarks optimised and run them; ends with the ours/baseline
+# table, then the instructions of a whole run of atmcalc against a bare C program.
 bench:
-	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DATMCALC_BUILD_TESTS=OFF --log-level=WARNING >/dev/null
+	@cmake --preset bench --log-level=WARNING >/dev/null
 	@cmake --build build/bench --target atm_bench
 	@./build/bench/bench/atm_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+	@cmake --build build/bench --target atmcalc
+	@bench/startup_cost.sh build/bench/calc/atmcalc
 
 # The same for the ussa76 library: per call below and above 86 km.
 bench-ussa76:

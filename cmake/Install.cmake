@@ -1,10 +1,12 @@
 # Installation and the exported CMake package.
 #
 # The program goes to bin/, the toolkit with the console layer it is built
-# on to lib/ (both static: the console layer is part of the toolkit's link,
-# not of its interface), the toolkit's one public header to
-# include/valueio/, and the package files to lib/cmake/valueio/, so another
-# project can find_package(valueio) and link valueio::valueio.
+# on to lib/ (libvalueio.a and libvalueio_console.a, both static: the
+# console layer is part of the toolkit's link, not of its interface), the
+# toolkit's one public header to include/valueio/, and the package files to
+# lib/cmake/valueio/, so another project can find_package(valueio) and link
+# valueio::valueio. The build tree exports the same package, so a project
+# can also use a build without installing it (valueio_DIR=<build dir>).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -21,6 +23,10 @@ install(EXPORT valueioTargets
   NAMESPACE valueio::
   FILE valueioTargets.cmake
   DESTINATION ${VALUEIO_PACKAGE_DIR})
+
+export(EXPORT valueioTargets
+  NAMESPACE valueio::
+  FILE ${PROJECT_BINARY_DIR}/valueioTargets.cmake)
 
 configure_package_config_file(cmake/valueioConfig.cmake.in
   ${PROJECT_BINARY_DIR}/valueioConfig.cmake

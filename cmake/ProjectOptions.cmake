@@ -4,22 +4,33 @@
 # written, so contraction into fused multiply-add is switched off and no
 # fast-math or host-specific code generation is ever enabled.
 
-add_library(atm_options INTERFACE)
-target_compile_options(atm_options INTERFACE
-  $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -ffp-contract=off>)
+set(ATM_COMPILE_OPTIONS $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -ffp-contract=off>)
+set(ATM_LINK_OPTIONS)
 
 if(ATMCALC_WERROR)
-  target_compile_options(atm_options INTERFACE -Werror)
+  list(APPEND ATM_COMPILE_OPTIONS -Werror)
 endif()
 
 if(ATMCALC_SANITIZE)
-  target_compile_options(atm_options INTERFACE
+  list(APPEND ATM_COMPILE_OPTIONS
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  target_link_options(atm_options INTERFACE -fsanitize=address,undefined)
+  list(APPEND ATM_LINK_OPTIONS -fsanitize=address,undefined)
 endif()
 
-# Applies the project's settings to a target without exporting them to
-# consumers of the installed package.
+# Applies the project's settings to a target. They stay the project's own:
+# nothing reaches the compile flags of a consumer of the installed or
+# exported package. Only the sanitizer runtime follows a static library into
+# the programs that link it in this build (and a build tree's export), since
+# they cannot link without it.
 function(atm_defaults target)
-  target_link_libraries(${target} PRIVATE $<BUILD_INTERFACE:atm_options>)
+  target_compile_options(${target} PRIVATE ${ATM_COMPILE_OPTIONS})
+  if(NOT ATM_LINK_OPTIONS)
+    return()
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "STATIC_LIBRARY")
+    target_link_options(${target} INTERFACE $<BUILD_INTERFACE:${ATM_LINK_OPTIONS}>)
+  else()
+    target_link_options(${target} PRIVATE ${ATM_LINK_OPTIONS})
+  endif()
 endfunction()

@@ -39,7 +39,7 @@ run("cmake --install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
 foreach(file
     bin/atmcalc
     ${LIBDIR}/libvalueio.a
-    ${LIBDIR}/libconsole.a
+    ${LIBDIR}/libvalueio_console.a
     ${LIBDIR}/cmake/valueio/valueioConfig.cmake
     ${LIBDIR}/cmake/valueio/valueioConfigVersion.cmake
     include/valueio/valueio.h
@@ -52,6 +52,10 @@ foreach(file
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
+# The console layer ships under the toolkit's name, never as a generic one.
+if(EXISTS ${prefix}/${LIBDIR}/libconsole.a)
+  message(FATAL_ERROR "a generic libconsole.a was installed")
+endif()
 file(GLOB_RECURSE console_headers ${prefix}/include/console/*)
 if(console_headers)
   message(FATAL_ERROR "private headers installed: ${console_headers}")
