@@ -26,7 +26,7 @@ bench:
 
 # The same for the ussa76 library: per call below and above 86 km.
 bench-ussa76:
-	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DATMCALC_BUILD_TESTS=OFF --log-level=WARNING >/dev/null
+	@cmake --preset bench --log-level=WARNING >/dev/null
 	@cmake --build build/bench --target ussa76_bench
 	@./build/bench/bench/ussa76_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 
