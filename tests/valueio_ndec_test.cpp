@@ -61,6 +61,10 @@ TEST(Ndec, FewestDecimalsThatReadBack) {
       {1e300, false, "lf", 0}, {-1e300, false, "lf", 0}, {DBL_MAX, false, "lf", 10},
       {DBL_MAX, false, "le", 10}, {FLT_MAX, true, "e", 7},
       {5e-324, false, "le", 0},
+      // No real letter: nothing to search, 0 is given (no caller passes
+      // such a conversion; the value is still read as a double).
+      {1234.5, false, "d", 0}, {0.1, false, "lu", 0}, {pi, false, "hd", 0},
+      {pi, false, "c", 0}, {pi, false, "s", 0},
       // Not finite: no count describes it, 0 is given.
       {inf, false, "lf", 0}, {-inf, false, "le", 0}, {nan, false, "lg", 0},
       {inf, true, "f", 0}, {nan, true, "e", 0},

@@ -302,35 +302,57 @@ TEST(VinPrompt, LabelAndUnitsArePlainTextOfAnyLength) {
 
 // The prompt must be on the screen before vin waits for the line: the
 // input arrives through a pipe only once the prompt has reached the file.
+// Each kind prints its prompt its own way, the string kind with the text.
 TEST(VinPrompt, IsFlushedBeforeTheLineIsRead) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  ASSERT_NE(std::freopen("/dev/null", "rb", stdin), nullptr);  // an empty stream buffer
-  dup2(fds[0], fileno(stdin));
-  close(fds[0]);
-  std::clearerr(stdin);
+  const double typed_real = 2500.0;
+  const std::uint16_t typed_whole = 2500;
+  const struct {
+    const char* label;
+    const char* conversion;
+    double def;
+    const char* units;
+    std::string prompt;
+    std::string stored;  // the variable's bytes after "2500" was typed
+  } rows[] = {
+      {"Altitude", "lf", 1000.0, "ft", "Altitude [1,000 ft] ? ",
+       std::string(reinterpret_cast<const char*>(&typed_real), sizeof typed_real)},
+      {"Count", "d", 12345.0, "m", "Count [12,345 m] ? ",
+       std::string(reinterpret_cast<const char*>(&typed_whole), sizeof typed_whole)},
+      {"Name", "s", 5.0, "cm", "Name [abc] ? ", std::string("2500", 5)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.conversion);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_NE(std::freopen("/dev/null", "rb", stdin), nullptr);  // an empty stream buffer
+    dup2(fds[0], fileno(stdin));
+    close(fds[0]);
+    std::clearerr(stdin);
 
-  const std::string prompt = "Altitude [1,000 ft] ? ";
-  double altitude = 0.0;
-  bool seen = false;
-  {
-    CapturedStdout out;
-    std::thread typist([&] {
-      // Wait for the prompt; give up after a generous while so that a
-      // missing flush fails the test instead of hanging it.
-      for (int k = 0; k < 1000 && !seen; ++k) {
-        seen = file_text(out.path()) == prompt;
-        if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      }
-      const char line[] = "2500\n";
-      EXPECT_EQ(write(fds[1], line, sizeof line - 1), static_cast<ssize_t>(sizeof line - 1));
-      close(fds[1]);
-    });
-    valueio::vin("Altitude", &altitude, "lf", 1000.0, "ft");
-    typist.join();
+    Guarded var;
+    if (std::strcmp(row.conversion, "s") == 0) std::memcpy(var.variable(), "abc", 4);
+    bool seen = false;
+    {
+      CapturedStdout out;
+      std::thread typist([&] {
+        // Wait for the prompt; give up after a generous while so that a
+        // missing flush fails the test instead of hanging it.
+        for (int k = 0; k < 1000 && !seen; ++k) {
+          seen = file_text(out.path()) == row.prompt;
+          if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        const char line[] = "2500\n";
+        EXPECT_EQ(write(fds[1], line, sizeof line - 1), static_cast<ssize_t>(sizeof line - 1));
+        close(fds[1]);
+      });
+      valueio::vin(row.label, var.variable(), row.conversion, row.def, row.units);
+      typist.join();
+    }
+    EXPECT_TRUE(seen) << "the prompt was not visible while vin waited for input";
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(var.variable()), row.stored.size()),
+              row.stored);
+    var.expect_untouched_outside(row.stored.size());
   }
-  EXPECT_TRUE(seen) << "the prompt was not visible while vin waited for input";
-  EXPECT_EQ(altitude, 2500.0);
 }
 
 }  // namespace

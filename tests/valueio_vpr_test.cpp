@@ -127,6 +127,8 @@ TEST(Vpr, EngineeringNotationAlwaysEnds) {
 
 TEST(Vpr, LargeFixedRealsAreShownWhole) {
   const std::string thousands = repeated(",000", 100);
+  // DBL_MAX's first 16 digits, rounded, then zeros: 309 digits.
+  const std::string dbl_max_digits = "1797693134862316" + repeated("0", 293);
   const struct {
     double value;
     const char* conversion;
@@ -141,6 +143,15 @@ TEST(Vpr, LargeFixedRealsAreShownWhole) {
       // Longer than any working text: written whole as formatting gives it,
       // without commas.
       {1234.5, "%.2000lf", "1234.5" + repeated("0", 1999)},
+      // Around the 1024-byte working text. DBL_MAX has 309 integer digits
+      // and takes 102 commas: a text of up to 921 characters is grouped
+      // (1023 with the commas), from 922 on it is shown without commas, and
+      // from 1024 on it is written as formatting gives it.
+      {DBL_MAX, "%.611lf",
+       "179,769,313,486,231,600" + repeated(",000", 97) + "." + repeated("0", 611)},
+      {DBL_MAX, "%.612lf", dbl_max_digits + "." + repeated("0", 612)},
+      {DBL_MAX, "%.713lf", dbl_max_digits + "." + repeated("0", 713)},
+      {DBL_MAX, "%.714lf", dbl_max_digits + "." + repeated("0", 714)},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.conversion));
@@ -198,6 +209,10 @@ TEST(Vpr, IntegersGroupedFromIntUp) {
       {1234, Width::s32, "%ld\n", "", "1,234\n"},
       {1234, Width::s32, "\n%ld", "", "\n1,234"},
       {1234, Width::s32, "ld", "Count", "Count = 1,234"},
+      // The length modifier ll belongs to the conversion that is measured.
+      {1234567, Width::s32, "%lld", "", "1,234,567"},
+      {1234567, Width::s32, "%12lld|", "", "     1,234,567|"},
+      {-1234567, Width::s32, "%lli m", "", "-1,234,567 m"},
       {'A', Width::s8, "c", "", "A"},
       {'A', Width::s8, "%3c", "key", "key =   A"},
   };
@@ -250,6 +265,47 @@ TEST(Vpr, LongLabelsAndConversionStrings) {
   // stands (the space flags are no spaces of the output).
   const std::string out = shown("", short_whole, spaces_d.c_str());
   EXPECT_EQ(out, "%" + spaces_d);
+}
+
+// A bare conversion is formatted as "%" and the whole string while that
+// fits the 64-byte format (up to 62 characters); a longer one is split after
+// its conversion letter, length modifiers hh and ll included, and the rest
+// follows as plain text.
+TEST(Vpr, BareConversionsAroundTheFormatBuffer) {
+  const std::int16_t short_whole = 1234;
+  const std::uint16_t short_max = 65535;
+  const std::int32_t whole = 1234567;
+  const struct {
+    std::string conversion;
+    std::string expected;
+  } rows[] = {
+      // Blanks are flags: as one conversion a blank before the number; cut
+      // after 62 of them, no conversion is left and the string shows as it
+      // stands.
+      {repeated(" ", 61) + "d", " 1,234"},
+      {repeated(" ", 62) + "d", "%" + repeated(" ", 62) + "d"},
+      {repeated(" ", 63) + "d", "%" + repeated(" ", 63) + "d"},
+      {repeated(" ", 64) + "d", "%" + repeated(" ", 64) + "d"},
+      {"ld" + repeated("=", 60), "1,234,567" + repeated("=", 60)},
+      {"ld" + repeated("=", 61), "1,234,567" + repeated("=", 61)},
+      {"ld" + repeated("=", 62), "1,234,567" + repeated("=", 62)},
+      {"ld" + repeated("=", 63), "1,234,567" + repeated("=", 63)},
+      {"lld" + repeated("=", 59), "1,234,567" + repeated("=", 59)},
+      {"lld" + repeated("=", 70), "1,234,567" + repeated("=", 70)},
+      // hh takes the low 8 bits: 1234 is 0x4D2, and 0xD2 is -46 signed.
+      {"hhd" + repeated("=", 59), "-46" + repeated("=", 59)},
+      {"hhd" + repeated("=", 70), "-46" + repeated("=", 70)},
+      {"hhu" + repeated("=", 70), "255" + repeated("=", 70)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE("a bare conversion of " + std::to_string(row.conversion.size()) + ": " +
+                 row.conversion);
+    const char* c = row.conversion.c_str();
+    const std::string out = row.conversion.compare(0, 1, "l") == 0 ? shown("", whole, c)
+                            : row.conversion.compare(0, 3, "hhu") == 0 ? shown("", short_max, c)
+                                                                      : shown("", short_whole, c);
+    EXPECT_EQ(out, row.expected);
+  }
 }
 
 TEST(Vpr, UnrecognisedConversionWritesTwoErrorLines) {
