@@ -24,17 +24,17 @@ UpperAir upper_air(double z) noexcept {
   // node, and z/1000 may round up onto a boundary for a z just below it.
   int km = static_cast<int>(z / metres_per_km - z7 / metres_per_km);
   if (km > km_count - 1) km = km_count - 1;
-  const int s = segment_of_km.segment[km];
-  const double u = (z - segment_bounds[s]) / node_spacing[s];
+  const NodeGrid& grid = node_grids.segment[segment_of_km.segment[km]];
+  const double u = (z - grid.base) / grid.spacing;
   int k = static_cast<int>(u);
   if (k < 0) k = 0;
-  if (k > interval_count(s) - 1) k = interval_count(s) - 1;
-  const TableNode& a = tables.nodes[first_node(s) + k];
-  const TableNode& b = tables.nodes[first_node(s) + k + 1];
+  if (k > grid.intervals - 1) k = grid.intervals - 1;
+  const TableNode& a = tables.nodes[grid.first + k];
+  const TableNode& b = tables.nodes[grid.first + k + 1];
 
   // Hermite basis on t in [0, 1], derivatives scaled by the spacing.
   const double t = u - k;
-  const double h = node_spacing[s];
+  const double h = grid.spacing;
   const double one_t = 1.0 - t;
   const double h00 = (1.0 + 2.0 * t) * (one_t * one_t);
   const double h10 = t * (one_t * one_t) * h;

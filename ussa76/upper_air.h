@@ -21,14 +21,17 @@ struct UpperAir {
   double n[species_count];  // 1/m^3 (n[H] is 0 below 150 km)
 };
 
-// Fast: interpolates tables made once from one integration. For
-// upper_base_altitude <= z <= upper_top_altitude (metres); the caller checks
-// the range.
+// Fast: interpolates tables made once from one integration, within 1e-10 of
+// a converged integration. For upper_base_altitude <= z <= upper_top_altitude
+// (metres); the caller checks the range (outside it, and for NaN, every
+// quantity is NaN).
 UpperAir upper_air(double z) noexcept;
 
 // Straightforward: integrates from 86 km to z on every call with the
 // standard's step sizes multiplied by step_scale (1 = the standard's, 0.5 =
 // halved). The reference for tests and the baseline for benchmarks.
+// Every quantity is NaN for z outside 86..1000 km or a step_scale outside
+// min_step_scale..max_step_scale (upper_integration.h), NaN included.
 UpperAir integrate_upper_air(double z, double step_scale = 1.0) noexcept;
 
 }  // namespace ussa76::detail

@@ -52,14 +52,14 @@ Integrals integrands(double z, const Integrals& y, const Regime& regime,
 
   Integrals dy{};
   // N2 diffuses in nothing: below 100 km it moves with the mixed air.
-  dy.v[N2] = g * (regime.mixed_is_n2 ? m_n2 : M0) / (gas_constant * t);
+  dy.v[N2] = g * (regime.background_weights ? m_n2 : M0) / (gas_constant * t);
 
   // O and O2 diffuse through N2; Ar and He through N2, O and O2.
   const double n_light = n[N2];
   const double n_heavy = n[N2] + n[O] + n[O2];
-  const double m_light = regime.mixed_is_n2 ? m_n2 : M0;
+  const double m_light = regime.background_weights ? m_n2 : M0;
   const double m_heavy =
-      regime.mixed_is_n2
+      regime.background_weights
           ? (n[N2] * species_molar_mass[N2] + n[O] * species_molar_mass[O] +
              n[O2] * species_molar_mass[O2]) / n_heavy
           : M0;

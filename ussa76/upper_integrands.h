@@ -23,7 +23,7 @@ struct Integrals {
 // Which formulas hold; the standard takes them from a step's midpoint, so
 // that no step mixes two.
 struct Regime {
-  bool mixed_is_n2;  // above 100 km: mean molecular weight from N2 and the background
+  bool background_weights;  // above 100 km: N2 its own weight, M-bar the background's
   bool hydrogen;     // above 150 km: G and F grow
   bool flux;         // 150..500 km: hydrogen's flux integral F grows
   TemperatureSegment temperature;

@@ -13,15 +13,15 @@ UpperTables::UpperTables() noexcept : nodes{}, top{} {
   const double t11 = upper_temperature(z11).t;
   Integrals y{};
   for (int s = 0; s < segment_count; ++s) {
-    const double lo = segment_bounds[s];
+    const NodeGrid& grid = node_grids.segment[s];
     const double hi = segment_bounds[s + 1];
-    const Regime regime = regime_at(lo + 0.5 * (hi - lo));
-    double z = lo;
-    for (int k = 0; k <= interval_count(s); ++k) {
-      const double next = k == interval_count(s) ? hi : lo + k * node_spacing[s];
+    const Regime regime = regime_at(grid.base + 0.5 * (hi - grid.base));
+    double z = grid.base;
+    for (int k = 0; k <= grid.intervals; ++k) {
+      const double next = k == grid.intervals ? hi : grid.base + k * grid.spacing;
       integrate_between(y, z, next, 1.0, t11);
       z = next;
-      nodes[first_node(s) + k] = TableNode{y, integrands(z, y, regime, t11)};
+      nodes[grid.first + k] = TableNode{y, integrands(z, y, regime, t11)};
     }
     if (hi == z11) top = hydrogen_top(t11, y.v[hydrogen_g], y.v[hydrogen_f]);
   }

@@ -17,27 +17,40 @@ namespace ussa76::detail {
 constexpr double node_spacing[upper::segment_count] = {
     50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 250.0, 250.0};
 
-constexpr int interval_count(int segment) {
-  return static_cast<int>((upper::segment_bounds[segment + 1] -
-                           upper::segment_bounds[segment]) /
-                          node_spacing[segment]);
-}
-
-// Index of a segment's first node; each segment has its own nodes, so a
-// boundary where an integrand jumps (100, 110, 150, 500 km) has one node on
+// Where each segment's nodes are: its base, their spacing, the index of its
+// first node and its number of intervals. Each segment has its own nodes, so
+// a boundary where an integrand jumps (100, 110, 150, 500 km) has one node on
 // each side.
-constexpr int first_node(int segment) {
+struct NodeGrid {
+  double base;     // m
+  double spacing;  // m
+  int first;       // index of the segment's first node
+  int intervals;   // nodes - 1
+};
+struct NodeGrids {
+  NodeGrid segment[upper::segment_count];
+  int node_count;
+};
+constexpr NodeGrids make_node_grids() {
+  NodeGrids grids{};
   int first = 0;
-  for (int s = 0; s < segment; ++s) first += interval_count(s) + 1;
-  return first;
+  for (int s = 0; s < upper::segment_count; ++s) {
+    const double length = upper::segment_bounds[s + 1] - upper::segment_bounds[s];
+    const int intervals = static_cast<int>(length / node_spacing[s]);
+    grids.segment[s] = NodeGrid{upper::segment_bounds[s], node_spacing[s], first, intervals};
+    first += intervals + 1;
+  }
+  grids.node_count = first;
+  return grids;
 }
-constexpr int node_count = first_node(upper::segment_count);
+constexpr NodeGrids node_grids = make_node_grids();
+constexpr int node_count = node_grids.node_count;
 
 constexpr bool nodes_fit_the_steps() {
   for (int s = 0; s < upper::segment_count; ++s) {
-    const double length = upper::segment_bounds[s + 1] - upper::segment_bounds[s];
-    if (interval_count(s) * node_spacing[s] != length) return false;
-    const double steps_per_node = node_spacing[s] / upper::segment_steps[s];
+    const NodeGrid& g = node_grids.segment[s];
+    if (g.base + g.intervals * g.spacing != upper::segment_bounds[s + 1]) return false;
+    const double steps_per_node = g.spacing / upper::segment_steps[s];
     if (steps_per_node != static_cast<int>(steps_per_node)) return false;
   }
   return true;
