@@ -21,7 +21,7 @@ struct UpperAir {
   double n[species_count];  // 1/m^3 (n[H] is 0 below 150 km)
 };
 
-// Fast: interpolates tables made once from one integration, within 1e-10 of
+// Fast: interpolates tables made once from one integration, about 1e-10 from
 // a converged integration. For upper_base_altitude <= z <= upper_top_altitude
 // (metres); the caller checks the range (outside it, and for NaN, every
 // quantity is NaN).
