@@ -6,7 +6,9 @@
 //
 // Properties: atmos never reads outside its layer table (ASan watches the
 // globals); from -5 km to 86 km it leaves three ratios that are positive and
-// finite; report prints its thirteen lines for any altitude at all.
+// finite; no finite altitude gives a NaN ratio, and NaN or an infinity gives
+// three NaNs without a sign; report prints its thirteen lines for any
+// altitude at all, and for a finite one no NaN among them.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -52,6 +54,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
+  const double ratios[] = {calc::theta, calc::delta, calc::sigma};
+  for (double r : ratios) {
+    if (std::isfinite(z)) {
+      FUZZ_CHECK(!std::isnan(r), "atmos(%.17g) left theta %g delta %g sigma %g", z, calc::theta,
+                 calc::delta, calc::sigma);
+    } else {
+      FUZZ_CHECK(std::isnan(r) && !std::signbit(r), "atmos(%.17g) left theta %g delta %g sigma %g",
+                 z, calc::theta, calc::delta, calc::sigma);
+    }
+  }
+
   // The report takes feet; the same bits serve as feet and as kilometres.
   for (double ft : {z, z * 3280.839895}) {
     out.start();
@@ -61,6 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (char c : text) lines += c == '\n';
     FUZZ_CHECK(lines == 13, "report(%.17g) printed %zu lines", ft, lines);
     FUZZ_CHECK(text.size() < 13 * 120, "report(%.17g) printed %zu characters", ft, text.size());
+    FUZZ_CHECK(!std::isfinite(ft) || (text.find("nan") == std::string::npos &&
+                                      text.find("NAN") == std::string::npos),
+               "report(%.17g) printed a NaN", ft);
   }
   return 0;
 }

@@ -14,8 +14,9 @@
 //     writes a bounded text: the label with " = " and one value text, or
 //     the two error lines. The value text may outgrow the 39 characters
 //     callers keep to, but only by what the conversion string itself asks
-//     for: a width or precision in it, its words, or the up to 309 integer
-//     digits of a double in fixed notation with their commas.
+//     for (a width or precision in it, its words, or the up to 309 integer
+//     digits of a double in fixed notation with their commas) and, for the
+//     string kind, by the text itself, which is always written whole.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -101,7 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     value_text = shown.substr(head.size());
   }
   if (!value_text.empty() && value_text.back() == '\n') value_text.pop_back();
-  FUZZ_CHECK(value_text.size() <= kTextLimit + field + conversion.size(), "vpr(\"%s\") wrote a value text of %zu characters: %s",
-             conversion.c_str(), value_text.size(), value_text.c_str());
+  const std::size_t text_length = want == 1 ? value_size - 1 : 0;
+  FUZZ_CHECK(value_text.size() <= kTextLimit + field + conversion.size() + text_length,
+             "vpr(\"%s\") wrote a value text of %zu characters: %s", conversion.c_str(),
+             value_text.size(), value_text.c_str());
   return 0;
 }
