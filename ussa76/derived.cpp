@@ -13,9 +13,10 @@ namespace {
 // The collision cross-section term of the mean free path, sqrt(2)·pi·sigma^2.
 constexpr double collision_area = sqrt2 * pi * sigma * sigma;
 
-// Thermal conductivity's temperature term: 245.4·10^(-12/T), K.
+// Thermal conductivity's temperature term: 245.4·10^(-12/T), K, taken as
+// 245.4·exp(-12·ln 10/T) (exp is cheaper than pow).
 constexpr double conductivity_temperature = 245.4;
-constexpr double conductivity_exponent = 12.0;  // K
+constexpr double conductivity_exponent = 12.0 * 2.302585092994046;  // K, 12·ln 10
 
 }  // namespace
 
@@ -37,7 +38,7 @@ void fill_transport_quantities(State& s) noexcept {
   s.kinematic_viscosity = s.dynamic_viscosity / s.density;
   s.thermal_conductivity =
       conductivity_coefficient * t_1_5 /
-      (t + conductivity_temperature * std::pow(10.0, -conductivity_exponent / t));
+      (t + conductivity_temperature * std::exp(-conductivity_exponent / t));
 }
 
 }  // namespace ussa76::detail

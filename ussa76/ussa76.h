@@ -127,11 +127,14 @@ struct QuantityInfo {
 
 // The quantities in Quantity order; quantities()[i].quantity == Quantity(i).
 const QuantityInfo* quantities() noexcept;
+// The row of q; a value cast from outside the enumeration gets the first
+// row (Z), never a read outside the table.
 const QuantityInfo& info(Quantity q) noexcept;
 // The quantity of a short name ("rho"), or nullptr for an unknown name.
 const QuantityInfo* find_quantity(const char* short_name) noexcept;
 
-// One quantity of a state, in SI or in US customary units.
+// One quantity of a state, in SI or in US customary units (NaN for a value
+// cast from outside the enumeration).
 double value(const State& state, Quantity q) noexcept;
 double us_value(const State& state, Quantity q) noexcept;
 
