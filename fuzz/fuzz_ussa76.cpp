@@ -41,11 +41,6 @@ double log_between(double lo, double hi, double f) {
   return std::exp(std::log(lo) + (std::log(hi) - std::log(lo)) * f);
 }
 
-bool upper_air_ready() {
-  static const bool ready = !std::isnan(ussa76::at_geometric(100000.0).pressure);
-  return ready;
-}
-
 void check_state(const State& s, const char* call, double arg, double offset) {
   if (s.status != Status::ok) {
     for (std::size_t i = 0; i < ussa76::quantity_count; ++i) {
@@ -58,7 +53,6 @@ void check_state(const State& s, const char* call, double arg, double offset) {
   const double z = s.geometric_altitude;
   FUZZ_CHECK(z >= ussa76::min_altitude && z <= ussa76::max_altitude, "%s(%.17g): Z %.17g", call,
              arg, z);
-  if (z >= 86000.0 && !upper_air_ready()) return;
   for (std::size_t i = 0; i < ussa76::quantity_count; ++i) {
     const ussa76::QuantityInfo& q = ussa76::quantities()[i];
     const double v = s.*q.field;
@@ -130,8 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(s.status == Status::out_of_range, "at_geometric(%.17g): status %s", arg,
                ussa76::to_string(s.status));
   }
-  if (call >= 4 && s.status == Status::ok &&
-      (s.geometric_altitude < 86000.0 || upper_air_ready())) {
+  if (call >= 4 && s.status == Status::ok) {
     const double got = call == 4 ? s.pressure : s.density;
     FUZZ_CHECK(std::fabs(got - arg) <= kInverseMatch * arg, "%s(%.17g) gave Z %.17g with %.17g",
                name, arg, s.geometric_altitude, got);

@@ -1,5 +1,5 @@
-// What the ussa76 tests share: relative differences, the NaN invariants of
-// a State, and the guard for tests that need the upper atmosphere.
+// What the ussa76 tests share: relative differences and the NaN invariants
+// of a State.
 #ifndef TESTS_USSA76_SUPPORT_H
 #define TESTS_USSA76_SUPPORT_H
 
@@ -22,9 +22,6 @@ inline double relative_difference(double computed, double expected) {
   if (computed == expected) return 0.0;  // also two zeros (n_H below 150 km)
   return std::fabs(computed - expected) / std::fabs(expected);
 }
-
-// True once the upper atmosphere's integration is in the library.
-inline bool upper_air_ready() { return !std::isnan(ussa76::at_geometric(100000.0).pressure); }
 
 // The quantities the standard leaves undefined at a geometric altitude:
 // the species below 86 km, the transport quantities above.
@@ -71,11 +68,5 @@ inline ::testing::AssertionResult well_formed(const ussa76::State& s) {
 }
 
 }  // namespace ussa76_test
-
-// Skips the rest of a test while the upper atmosphere is not yet built.
-#define SKIP_WITHOUT_UPPER_AIR()                                              \
-  do {                                                                        \
-    if (!ussa76_test::upper_air_ready()) GTEST_SKIP() << "upper atmosphere not built yet"; \
-  } while (0)
 
 #endif  // TESTS_USSA76_SUPPORT_H

@@ -61,13 +61,11 @@ TEST(Ussa76Continuity, AtEveryLayerBaseAndMolecularWeightEntry) {
 }
 
 TEST(Ussa76Continuity, AtEightySixKilometresWithinTheStandardsOwnMismatch) {
-  SKIP_WITHOUT_UPPER_AIR();
   expect_continuous(ussa76::at_geometric(std::nextafter(86000.0, 0.0)), ussa76::at_geometric(86000.0),
                     kMismatchAt86km, 86000.0);
 }
 
 TEST(Ussa76Continuity, AtTheUpperAtmospheresSegmentBoundaries) {
-  SKIP_WITHOUT_UPPER_AIR();
   // Temperature segments, the eddy-diffusion and mixing changes, the start
   // of hydrogen and the hydrogen flux's end.
   const double boundaries[] = {91000, 95000, 97000, 100000, 115000, 120000, 500000};
@@ -116,12 +114,10 @@ TEST(Ussa76Monotonic, PressureAndDensityFallThroughTheLowerAtmosphere) {
 }
 
 TEST(Ussa76Monotonic, PressureAndDensityFallThroughTheUpperAtmosphere) {
-  SKIP_WITHOUT_UPPER_AIR();
   expect_falling(86000.0, 1000000.0, 91400);  // every 10 m
 }
 
 TEST(Ussa76Monotonic, PressureAndDensityRiseByTheMismatchAtEightySixKilometres) {
-  SKIP_WITHOUT_UPPER_AIR();
   const State below = ussa76::at_geometric(std::nextafter(86000.0, 0.0));
   const State at = ussa76::at_geometric(86000.0);
   EXPECT_GT(at.pressure, below.pressure);

@@ -20,34 +20,32 @@ constexpr double r0 = 6356766.0;
 struct Edge {
   double z;
   Status status;
-  bool needs_upper_air;
 };
 
 TEST(Ussa76Edges, TheRangeEndsExactlyAtMinusFiveAndThousandKilometres) {
   const Edge edges[] = {
-      {std::nextafter(-5000.0, -inf), Status::out_of_range, false},
-      {-5000.0, Status::ok, false},
-      {std::nextafter(-5000.0, inf), Status::ok, false},
-      {std::nextafter(1000000.0, -inf), Status::ok, true},
-      {1000000.0, Status::ok, true},
-      {std::nextafter(1000000.0, inf), Status::out_of_range, false},
-      {-inf, Status::out_of_range, false},
-      {inf, Status::out_of_range, false},
-      {-std::numeric_limits<double>::max(), Status::out_of_range, false},
-      {std::numeric_limits<double>::max(), Status::out_of_range, false},
-      {-0.0, Status::ok, false},
-      {std::numeric_limits<double>::denorm_min(), Status::ok, false},
-      {nan, Status::not_a_number, false},
-      {-nan, Status::not_a_number, false},
+      {std::nextafter(-5000.0, -inf), Status::out_of_range},
+      {-5000.0, Status::ok},
+      {std::nextafter(-5000.0, inf), Status::ok},
+      {std::nextafter(1000000.0, -inf), Status::ok},
+      {1000000.0, Status::ok},
+      {std::nextafter(1000000.0, inf), Status::out_of_range},
+      {-inf, Status::out_of_range},
+      {inf, Status::out_of_range},
+      {-std::numeric_limits<double>::max(), Status::out_of_range},
+      {std::numeric_limits<double>::max(), Status::out_of_range},
+      {-0.0, Status::ok},
+      {std::numeric_limits<double>::denorm_min(), Status::ok},
+      {nan, Status::not_a_number},
+      {-nan, Status::not_a_number},
   };
-  const bool upper = ussa76_test::upper_air_ready();
   for (const Edge& e : edges) {
     SCOPED_TRACE("Z " + std::to_string(e.z));
     const State s = ussa76::at_geometric(e.z);
     EXPECT_EQ(s.status, e.status) << ussa76::to_string(s.status);
     if (e.status != Status::ok) {
       EXPECT_TRUE(ussa76_test::all_nan(s));
-    } else if (!e.needs_upper_air || upper) {
+    } else {
       EXPECT_TRUE(ussa76_test::well_formed(s));
     }
   }
@@ -57,16 +55,16 @@ TEST(Ussa76Edges, GeopotentialInputMapsToTheSameRange) {
   const double h_bottom = r0 * -5000.0 / (r0 - 5000.0);
   const double h_top = r0 * 1e6 / (r0 + 1e6);
   const Edge edges[] = {
-      {h_bottom - 1e-6, Status::out_of_range, false},
-      {h_bottom + 1e-6, Status::ok, false},
-      {h_top - 1e-6, Status::ok, true},
-      {h_top + 1e-6, Status::out_of_range, false},
-      {r0, Status::out_of_range, false},  // no geometric altitude at all
-      {2 * r0, Status::out_of_range, false},
-      {-r0, Status::out_of_range, false},
-      {inf, Status::out_of_range, false},
-      {-inf, Status::out_of_range, false},
-      {nan, Status::not_a_number, false},
+      {h_bottom - 1e-6, Status::out_of_range},
+      {h_bottom + 1e-6, Status::ok},
+      {h_top - 1e-6, Status::ok},
+      {h_top + 1e-6, Status::out_of_range},
+      {r0, Status::out_of_range},  // no geometric altitude at all
+      {2 * r0, Status::out_of_range},
+      {-r0, Status::out_of_range},
+      {inf, Status::out_of_range},
+      {-inf, Status::out_of_range},
+      {nan, Status::not_a_number},
   };
   for (const Edge& e : edges) {
     SCOPED_TRACE("H " + std::to_string(e.z));
@@ -82,11 +80,9 @@ TEST(Ussa76Edges, GeopotentialInputMapsToTheSameRange) {
 }
 
 TEST(Ussa76Edges, EveryQuantityIsDefinedExactlyWhereTheStandardDefinesIt) {
-  const bool upper = ussa76_test::upper_air_ready();
   for (double z : {-5000.0, -1.0, 0.0, 11019.0, 47000.0, 79999.0, 80000.0, 85999.0,
                    std::nextafter(86000.0, 0.0), 86000.0, 86000.5, 149999.0, 150000.0, 500000.0,
                    999999.0, 1000000.0}) {
-    if (z >= 86000.0 && !upper) continue;
     SCOPED_TRACE("Z " + std::to_string(z));
     const State s = ussa76::at_geometric(z);
     EXPECT_TRUE(ussa76_test::well_formed(s));
@@ -95,7 +91,6 @@ TEST(Ussa76Edges, EveryQuantityIsDefinedExactlyWhereTheStandardDefinesIt) {
 }
 
 TEST(Ussa76Edges, HydrogenIsZeroBelowOneHundredFiftyKilometres) {
-  SKIP_WITHOUT_UPPER_AIR();
   EXPECT_EQ(ussa76::at_geometric(86000.0).n_H, 0.0);
   EXPECT_EQ(ussa76::at_geometric(149999.0).n_H, 0.0);
   EXPECT_GT(ussa76::at_geometric(150000.0).n_H, 0.0);

@@ -49,7 +49,6 @@ TEST(Ussa76Inverse, RoundTripsBelowEightySixKilometresWithinAMillimetre) {
 }
 
 TEST(Ussa76Inverse, RoundTripsFromEightySixKilometresWithinACentimetre) {
-  SKIP_WITHOUT_UPPER_AIR();
   // From just above 86 km: 86 km itself lies in the sliver, whose values go
   // to the lower altitude (TheEightySixKilometreSliverGoesBelow).
   round_trips(86000.1, 1000000.0, 9140, kUpperRoundTrip);  // every 100 m
@@ -57,7 +56,6 @@ TEST(Ussa76Inverse, RoundTripsFromEightySixKilometresWithinACentimetre) {
 }
 
 TEST(Ussa76Inverse, TheEightySixKilometreSliverGoesBelow) {
-  SKIP_WITHOUT_UPPER_AIR();
   // A value between the lower atmosphere's limit at 86 km and the upper
   // atmosphere's value there is reached twice; the lower altitude is given.
   for (const Inverse& inv : kInverses) {
@@ -95,7 +93,6 @@ TEST(Ussa76Inverse, ValuesOutsideTheStandardAreOutOfRange) {
 }
 
 TEST(Ussa76Inverse, ValuesBeyondTheTopAreOutOfRange) {
-  SKIP_WITHOUT_UPPER_AIR();
   for (const Inverse& inv : kInverses) {
     SCOPED_TRACE(inv.name);
     const double top = ussa76::at_geometric(1000000.0).*inv.value;

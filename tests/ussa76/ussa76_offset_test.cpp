@@ -69,14 +69,12 @@ TEST(Ussa76Offset, TemperatureDependentQuantitiesFollowTheShiftedTemperature) {
 }
 
 TEST(Ussa76Offset, ZeroIsThePlainStandardEverywhere) {
-  const bool upper = ussa76_test::upper_air_ready();
   for (double z : {-5000.0, 0.0, 85000.0, 86000.0, 300000.0, 1000000.0}) {
     for (double zero : {0.0, -0.0}) {
       SCOPED_TRACE("Z " + std::to_string(z));
       const State plain = ussa76::at_geometric(z);
       const State s = ussa76::at_geometric(z, zero);
       ASSERT_EQ(s.status, Status::ok);
-      if (z >= 86000.0 && !upper) continue;
       for (std::size_t i = 0; i < ussa76::quantity_count; ++i) {
         const ussa76::QuantityInfo& q = ussa76::quantities()[i];
         if (std::isnan(plain.*q.field)) {

@@ -32,7 +32,6 @@ void check_rows(bool upper) {
 TEST(Ussa76PrintedTables, BelowEightySixKilometresWithinOneUnitOfTheLastDigit) { check_rows(false); }
 
 TEST(Ussa76PrintedTables, FromEightySixKilometresWithinTheTablesNoise) {
-  SKIP_WITHOUT_UPPER_AIR();
   check_rows(true);
 }
 

@@ -131,7 +131,6 @@ const Worked kUpper[] = {
 TEST(Ussa76WorkedValues, LowerAtmosphere) { check(kLower, std::size(kLower), kClosedFormSlack); }
 
 TEST(Ussa76WorkedValues, UpperAtmosphere) {
-  SKIP_WITHOUT_UPPER_AIR();
   check(kUpper, std::size(kUpper), kIntegrationSlack);
 }
 
