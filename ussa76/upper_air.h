@@ -24,7 +24,9 @@ struct UpperAir {
 // Fast: interpolates tables made once from one integration, about 1e-10 from
 // a converged integration. For upper_base_altitude <= z <= upper_top_altitude
 // (metres); the caller checks the range (outside it, and for NaN, every
-// quantity is NaN).
+// quantity is NaN). The first call in a process makes the tables (525 KB of
+// static storage, about 10 ms of integration); every later call costs a
+// handful of exp calls.
 UpperAir upper_air(double z) noexcept;
 
 // Straightforward: integrates from 86 km to z on every call with the
