@@ -81,8 +81,11 @@ double invert_in_layer(std::size_t b, double ratio_to_base, double extra) noexce
 
 double molar_ratio_at(double z) noexcept {
   if (!(z > molar_ratio_start)) return 1.0;
-  std::size_t i = static_cast<std::size_t>((z - molar_ratio_start) / molar_ratio_step);
-  if (i > molar_ratio_count - 2) i = molar_ratio_count - 2;  // 86 km itself: the last interval's end
+  constexpr double last_interval = static_cast<double>(molar_ratio_count - 2);
+  // 86 km itself falls in the last interval, at its end. The index is
+  // clamped before the conversion, which is only defined in range.
+  const double x = std::fmin((z - molar_ratio_start) / molar_ratio_step, last_interval);
+  const std::size_t i = static_cast<std::size_t>(x);
   const double z_i = molar_ratio_start + molar_ratio_step * static_cast<double>(i);
   return molar_ratios[i] + (molar_ratios[i + 1] - molar_ratios[i]) * ((z - z_i) / molar_ratio_step);
 }
