@@ -1,5 +1,5 @@
 # Thin wrappers over the CMake presets, so each everyday task is one command.
-.PHONY: run test ci bench bench-ussa76 clean
+.PHONY: run test ci coverage bench bench-ussa76 clean
 
 # Build atmcalc and start it in this terminal.
 run:
@@ -14,6 +14,13 @@ test:
 # The test suite with -Werror under AddressSanitizer and UndefinedBehaviorSanitizer.
 ci:
 	@cmake --workflow --preset ci
+
+# The test suite on an instrumented build, then line and branch coverage per
+# folder as a table (a figure to read, not a gate). Old counters go first.
+coverage:
+	@if [ -d build/coverage ]; then find build/coverage -name '*.gcda' -delete; fi
+	@cmake --workflow --preset coverage
+	@/usr/bin/python3 tests/coverage_by_folder.py build/coverage
 
 # Build the benchmarks optimised and run them; ends with the ours/baseline
 # table, then the instructions of a whole run of atmcalc against a bare C program.

@@ -17,6 +17,12 @@ if(ATMCALC_SANITIZE)
   list(APPEND ATM_LINK_OPTIONS -fsanitize=address,undefined)
 endif()
 
+# gcov's counters; the runtime goes into every link, like the sanitizers'.
+if(ATMCALC_COVERAGE)
+  list(APPEND ATM_COMPILE_OPTIONS --coverage)
+  list(APPEND ATM_LINK_OPTIONS --coverage)
+endif()
+
 # Applies the project's settings to a target. They stay the project's own:
 # nothing reaches the compile flags of a consumer of the installed or
 # exported package. Only the sanitizer runtime follows a static library into

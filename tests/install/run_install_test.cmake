@@ -9,6 +9,7 @@
 #   LIBDIR           where libraries go under the prefix (lib, lib64, ...)
 #   GENERATOR, MAKE_PROGRAM, CXX_COMPILER  what the build tree used
 #   SANITIZE         ON when the tree was built with the sanitizers
+#   COVERAGE         ON when the tree was built with coverage counters
 
 foreach(var BUILD_DIR SCRATCH CONSUMER_SOURCE USSA76_CONSUMER_SOURCE LIBDIR GENERATOR CXX_COMPILER)
   if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
@@ -61,10 +62,19 @@ if(console_headers)
   message(FATAL_ERROR "private headers installed: ${console_headers}")
 endif()
 
-# A sanitized static library needs the sanitizer runtime in the final link.
-set(link_args)
+# A sanitized or instrumented static library needs the sanitizer runtime,
+# or gcov's, in the final link.
+set(link_flags)
 if(SANITIZE)
-  set(link_args "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
+  list(APPEND link_flags -fsanitize=address,undefined)
+endif()
+if(COVERAGE)
+  list(APPEND link_flags --coverage)
+endif()
+set(link_args)
+if(link_flags)
+  list(JOIN link_flags " " joined)
+  set(link_args "-DCMAKE_EXE_LINKER_FLAGS=${joined}")
 endif()
 set(make_args)
 if(DEFINED MAKE_PROGRAM AND NOT MAKE_PROGRAM STREQUAL "")
