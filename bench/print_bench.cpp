@@ -1,5 +1,7 @@
-// The printing layer's "%.4E" and "%.4lf" against the platform's snprintf
-// with the same formats on the same values.
+// The printing layer against the platform's snprintf with the same formats
+// on the same values, and against std::to_chars with the same notation and
+// precision (the fastest the standard library prints a double).
+#include <charconv>
 #include <cstdio>
 
 #include "bench/bench_values.h"
@@ -50,14 +52,38 @@ void print_with(benchmark::State& state, const char* format) {
   count_calls(state, kValueCount);
 }
 
+// std::to_chars with the notation and precision a format names.
+void to_chars_with(benchmark::State& state, std::chars_format notation, int precision) {
+  const double* values = real_values();
+  char text[64];
+  for (auto _ : state) {
+    for (std::size_t k = 0; k < kValueCount; ++k) {
+      *std::to_chars(text, text + sizeof text - 1, values[k], notation, precision).ptr = '\0';
+      benchmark::DoNotOptimize(text);
+      benchmark::ClobberMemory();
+    }
+  }
+  count_calls(state, kValueCount);
+}
+
 void ours_e(benchmark::State& s) { print_with<true>(s, "%.4E"); }
 void snprintf_e(benchmark::State& s) { print_with<false>(s, "%.4E"); }
 void ours_lf(benchmark::State& s) { print_with<true>(s, "%.4lf"); }
 void snprintf_lf(benchmark::State& s) { print_with<false>(s, "%.4lf"); }
+void ours_9lf(benchmark::State& s) { print_with<true>(s, "%.9lf"); }
+void ours_g(benchmark::State& s) { print_with<true>(s, "%g"); }
+void to_chars_e(benchmark::State& s) { to_chars_with(s, std::chars_format::scientific, 4); }
+void to_chars_lf(benchmark::State& s) { to_chars_with(s, std::chars_format::fixed, 4); }
+void to_chars_9lf(benchmark::State& s) { to_chars_with(s, std::chars_format::fixed, 9); }
+void to_chars_g(benchmark::State& s) { to_chars_with(s, std::chars_format::general, 6); }
 
 const bool registered = [] {
   compare("format %.4E", ours_e, "snprintf", snprintf_e, 0.5);
   compare("format %.4lf", ours_lf, "snprintf", snprintf_lf, 0.5);
+  compare("format %.4E vs to_chars", ours_e, "to_chars", to_chars_e, 1.0);
+  compare("format %.4lf vs to_chars", ours_lf, "to_chars", to_chars_lf, 1.0);
+  compare("format %.9lf vs to_chars", ours_9lf, "to_chars", to_chars_9lf, 1.0);
+  compare("format %g vs to_chars", ours_g, "to_chars", to_chars_g, 1.0);
   return true;
 }();
 

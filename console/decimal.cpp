@@ -8,30 +8,79 @@
 namespace console::detail {
 namespace {
 
-void drop_trailing_zeros(Decimal& d) noexcept {
-  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
-  if (d.count == 0) d.exponent = 0;
+constexpr std::uint64_t kTen15 = 1000000000000000ULL;
+constexpr std::uint64_t kTen16 = 10000000000000000ULL;
+
+constexpr std::uint64_t ten_power(int p) noexcept {
+  std::uint64_t v = 1;
+  for (int k = 0; k < p; ++k) v *= 10;
+  return v;
 }
+
+// 10^0 .. 10^16, all below 2^64.
+constexpr std::uint64_t kTen[] = {
+    ten_power(0),  ten_power(1),  ten_power(2),  ten_power(3),  ten_power(4),  ten_power(5),
+    ten_power(6),  ten_power(7),  ten_power(8),  ten_power(9),  ten_power(10), ten_power(11),
+    ten_power(12), ten_power(13), ten_power(14), ten_power(15), ten_power(16)};
+static_assert(kTen[15] == kTen15 && kTen[16] == kTen16, "the powers of ten");
 
 // The general path: std::to_chars in scientific notation with 15 decimals
 // gives exactly 16 significant digits, correctly rounded:
 // "d.ddddddddddddddde+XXX". 32 bytes hold the longest.
-Decimal digits_by_to_chars(double magnitude) noexcept {
+SixteenDigits digits_by_to_chars(double magnitude) noexcept {
   char text[32];
   const auto res = std::to_chars(text, text + sizeof text, magnitude,
                                  std::chars_format::scientific, Decimal::kDigits - 1);
-  Decimal d;
-  const char* p = text;
-  d.digits[0] = *p++;
-  ++p;  // the point
-  for (int k = 1; k < Decimal::kDigits; ++k) d.digits[k] = *p++;
-  ++p;  // 'e'
+  SixteenDigits d;
+  d.n = static_cast<std::uint64_t>(text[0] - '0');
+  for (int k = 2; k < 2 + Decimal::kDigits - 1; ++k) d.n = d.n * 10 + static_cast<std::uint64_t>(text[k] - '0');
+  const char* p = text + 2 + Decimal::kDigits - 1 + 1;  // past the 'e'
   const bool negative = (*p++ == '-');
   int e = 0;
   std::from_chars(p, res.ptr, e);
   d.exponent = negative ? -e : e;
-  d.count = Decimal::kDigits;
   return d;
+}
+
+// q / 10^k for k = 1..16, each a division by a constant, which compiles to a
+// multiplication instead of a slow divide.
+std::uint64_t divide_by_ten_power(std::uint64_t q, int k) noexcept {
+  switch (k) {
+    case 1: return q / kTen[1];
+    case 2: return q / kTen[2];
+    case 3: return q / kTen[3];
+    case 4: return q / kTen[4];
+    case 5: return q / kTen[5];
+    case 6: return q / kTen[6];
+    case 7: return q / kTen[7];
+    case 8: return q / kTen[8];
+    case 9: return q / kTen[9];
+    case 10: return q / kTen[10];
+    case 11: return q / kTen[11];
+    case 12: return q / kTen[12];
+    case 13: return q / kTen[13];
+    case 14: return q / kTen[14];
+    case 15: return q / kTen[15];
+    default: return q / kTen[16];
+  }
+}
+
+// Two decimal digits at a time, for writing an integer's digits.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the `count` digits of q (q < 10^count, leading zeros written) to out.
+void write_fixed_digits(std::uint64_t q, int count, char* out) noexcept {
+  int at = count;
+  while (at >= 2) {
+    const std::size_t pair = static_cast<std::size_t>(q % 100) * 2;
+    q /= 100;
+    out[--at] = kDigitPairs[pair + 1];
+    out[--at] = kDigitPairs[pair];
+  }
+  if (at == 1) out[0] = static_cast<char>('0' + q);
 }
 
 // The fast path, exact for 1e-12 <= x < 1e16, where most printed values lie.
@@ -44,8 +93,6 @@ Decimal digits_by_to_chars(double magnitude) noexcept {
 // (to nearest, ties to even, as the general path rounds) is exact.
 __extension__ typedef unsigned __int128 uint128;
 
-constexpr std::uint64_t kTen15 = 1000000000000000ULL;
-constexpr std::uint64_t kTen16 = 10000000000000000ULL;
 constexpr int kMaxFivePower = 27;
 
 constexpr std::uint64_t five_power(int p) noexcept {
@@ -79,7 +126,7 @@ Scaled scale(std::uint64_t m, int q, int p) noexcept {
   return {whole, rest > half, rest == half};
 }
 
-bool digits_fast(double magnitude, Decimal& d) noexcept {
+bool digits_fast(double magnitude, SixteenDigits& d) noexcept {
   std::uint64_t bits;
   std::memcpy(&bits, &magnitude, sizeof bits);
   const int biased = static_cast<int>(bits >> 52);
@@ -105,43 +152,65 @@ bool digits_fast(double magnitude, Decimal& d) noexcept {
     n = kTen15;
     ++e10;
   }
-  std::to_chars(d.digits, d.digits + Decimal::kDigits, n);
+  d.n = n;
   d.exponent = e10;
-  d.count = Decimal::kDigits;
   return true;
 }
 
 }  // namespace
 
-Decimal to_decimal(double v) noexcept {
+SixteenDigits sixteen_digits(double v) noexcept {
   const double magnitude = std::fabs(v);
-  Decimal d;
+  if (magnitude == 0.0) return SixteenDigits{};
+  SixteenDigits d;
   if (!digits_fast(magnitude, d)) d = digits_by_to_chars(magnitude);
-  drop_trailing_zeros(d);
   return d;
 }
 
+RoundedDigits round_digits(SixteenDigits d, long long keep) noexcept {
+  RoundedDigits out;
+  if (d.n == 0 || keep < 0) return out;  // zero, or every digit below the first cut place
+  out.q = d.n;
+  out.count = Decimal::kDigits;
+  out.exponent = d.exponent;
+  if (keep >= Decimal::kDigits) return out;  // every digit beyond the 16 is 0
+  // Half up on the cut digits: the first of them is 5 or more exactly when
+  // what is cut is at least half a unit of the last kept place.
+  const int cut = Decimal::kDigits - static_cast<int>(keep);
+  const std::uint64_t whole = divide_by_ten_power(d.n, cut);
+  const std::uint64_t rest = d.n - whole * kTen[cut];
+  out.q = whole + (rest >= kTen[cut] / 2 ? 1 : 0);
+  out.count = static_cast<int>(keep);
+  if (out.q == kTen[out.count]) {  // 9.99..95 became 10.00..0: one digit 1, one place higher
+    out.q = 1;
+    out.count = 1;
+    ++out.exponent;
+  }
+  if (out.q == 0) out = RoundedDigits{};
+  return out;
+}
+
+Decimal rounded(SixteenDigits d, long long keep) noexcept {
+  const RoundedDigits r = round_digits(d, keep);
+  Decimal out;
+  if (r.q == 0) return out;
+  int count = r.count;
+  write_fixed_digits(r.q, count, out.digits);
+  while (count > 0 && out.digits[count - 1] == '0') --count;
+  out.count = count;
+  out.exponent = r.exponent;
+  return out;
+}
+
+Decimal to_decimal(double v) noexcept { return rounded(sixteen_digits(v), Decimal::kDigits); }
+
 void round_half_up(Decimal& d, long long keep) noexcept {
   if (d.count == 0 || keep >= d.count) return;
-  if (keep < 0) {  // every held digit lies below the first cut place
-    d.count = 0;
-    d.exponent = 0;
-    return;
-  }
-  const bool up = d.digits[keep] >= '5';
-  d.count = static_cast<int>(keep);
-  if (up) {
-    int k = d.count - 1;
-    while (k >= 0 && d.digits[k] == '9') d.digits[k--] = '0';
-    if (k >= 0) {
-      ++d.digits[k];
-    } else {  // 9.99..95 became 10.00..0: one digit 1, one place higher
-      d.digits[0] = '1';
-      d.count = 1;
-      ++d.exponent;
-    }
-  }
-  drop_trailing_zeros(d);
+  SixteenDigits held;
+  for (int k = 0; k < Decimal::kDigits; ++k)
+    held.n = held.n * 10 + static_cast<std::uint64_t>(d.at(k) - '0');
+  held.exponent = d.exponent;
+  d = rounded(held, keep);
 }
 
 }  // namespace console::detail

@@ -8,7 +8,17 @@
 #ifndef CONSOLE_DECIMAL_H
 #define CONSOLE_DECIMAL_H
 
+#include <cstdint>
+
 namespace console::detail {
+
+// The first 16 significant digits of a magnitude as one integer:
+// 10^15 <= n < 10^16 with `exponent` the power of ten of its first digit,
+// or n == 0 for zero. Printing rounds these with integer arithmetic.
+struct SixteenDigits {
+  std::uint64_t n = 0;
+  int exponent = 0;
+};
 
 struct Decimal {
   static constexpr int kDigits = 16;
@@ -23,12 +33,29 @@ struct Decimal {
   }
 };
 
+// The correctly rounded first 16 significant digits of |v| (v finite).
+SixteenDigits sixteen_digits(double v) noexcept;
+
+// What is left of the 16 digits when they are cut after the first `keep`,
+// rounding half up on the cut digit and carrying to the left: the integer q
+// of `count` digits (q == 0 when the value rounds to zero) whose first digit
+// stands at the power of ten `exponent`, so the value is
+// q * 10^(exponent - count + 1). `keep` may be 0 or negative (the value
+// then rounds to 1 unit of the next place, or to zero).
+struct RoundedDigits {
+  std::uint64_t q = 0;
+  int count = 0;
+  int exponent = 0;
+};
+RoundedDigits round_digits(SixteenDigits d, long long keep) noexcept;
+
+// The same digits as text, trailing zeros dropped.
+Decimal rounded(SixteenDigits d, long long keep) noexcept;
+
 // The first 16 significant digits of |v| (v finite), trailing zeros dropped.
 Decimal to_decimal(double v) noexcept;
 
-// Keeps the first `keep` significant digits, rounding half up on the cut
-// digit and carrying to the left; `keep` may be 0 or negative (the value
-// then rounds to 1 unit of the next place, or to zero).
+// rounded() for digits already held in a Decimal.
 void round_half_up(Decimal& d, long long keep) noexcept;
 
 }  // namespace console::detail

@@ -66,9 +66,12 @@ Span run(Sink& out, const char* fmt, const Arg& arg, FormatStart start) noexcept
   while (*p != '\0') {
     if (*p == '%') {
       p = state.conversion(p + 1);
-    } else {
-      out.put(*p++);
+      continue;
     }
+    const char* run_end = p + 1;  // plain text goes over in runs
+    while (*run_end != '\0' && *run_end != '%') ++run_end;
+    out.write(p, static_cast<std::size_t>(run_end - p));
+    p = run_end;
   }
   return state.value;
 }

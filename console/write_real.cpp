@@ -2,7 +2,8 @@
 // system's rules: 16 significant digits, half-up rounding, three-digit
 // exponents. The text is laid out from its lengths, worked out first, and
 // written digit run by digit run, so a precision in the millions costs only
-// the room the destination has.
+// the room the destination has. A short number (nearly every one) is
+// composed in a local text and handed over whole.
 #include <cmath>
 
 #include "console/decimal.h"
@@ -11,7 +12,8 @@
 namespace console::detail {
 namespace {
 
-struct Layout {
+// Where the parts of a real's text go: its shape after rounding.
+struct RealLayout {
   bool exponent_style = false;
   long long int_digits = 1;   // fixed style: digits before the point
   long long frac_digits = 0;  // digits after the point
@@ -27,8 +29,25 @@ char sign_of(const Spec& spec, bool negative) noexcept {
   return '\0';
 }
 
+// A destination for composing a short text in place: the same three
+// operations as a Sink, on a buffer known to be large enough.
+struct LocalText {
+  char* at;
+  void put(char c) noexcept { *at++ = c; }
+  // Runs here are a few characters: a loop beats a call of memcpy.
+  void write(const char* s, std::size_t n) noexcept {
+    for (std::size_t k = 0; k < n; ++k) at[k] = s[k];
+    at += n;
+  }
+  void fill(char c, std::size_t n) noexcept {
+    for (std::size_t k = 0; k < n; ++k) at[k] = c;
+    at += n;
+  }
+};
+
 // Writes the digits at significant places first .. first+n-1.
-void write_digits(Sink& out, const Decimal& d, long long first, long long n) noexcept {
+template <class Out>
+void write_digits(Out& out, const Decimal& d, long long first, long long n) noexcept {
   if (n <= 0) return;
   if (first < 0) {  // zeros between the point and the first significant digit
     const long long z = (-first < n) ? -first : n;
@@ -45,16 +64,16 @@ void write_digits(Sink& out, const Decimal& d, long long first, long long n) noe
   if (n > 0) out.fill('0', static_cast<std::size_t>(n));
 }
 
-Layout fixed_layout(const Decimal& d, long long frac, bool alt) noexcept {
-  Layout l;
+RealLayout fixed_layout(const Decimal& d, long long frac, bool alt) noexcept {
+  RealLayout l;
   l.int_digits = (d.count > 0 && d.exponent >= 0) ? d.exponent + 1 : 1;
   l.frac_digits = frac;
   l.point = frac > 0 || alt;
   return l;
 }
 
-Layout exponent_layout(long long frac, bool alt) noexcept {
-  Layout l;
+RealLayout exponent_layout(long long frac, bool alt) noexcept {
+  RealLayout l;
   l.exponent_style = true;
   l.frac_digits = frac;
   l.point = frac > 0 || alt;
@@ -70,6 +89,37 @@ void write_non_finite(Sink& out, const Spec& spec, double v) noexcept {
   if (sign != '\0') out.put(sign);
   out.write(word, 3);
   out.fill(' ', field.blanks_after);
+}
+
+// A real's text short enough to compose in place: a sign, 17 digits, a
+// point and the exponent fit many times over.
+constexpr long long kShortText = 64;
+
+// The sign, the zeros of a zero-filled field, and the number.
+template <class Out>
+void write_number(Out& out, const Spec& spec, const RealLayout& layout, const Decimal& d,
+                  char sign, std::size_t zeros) noexcept {
+  if (sign != '\0') out.put(sign);
+  out.fill('0', zeros);
+  if (layout.exponent_style) {
+    write_digits(out, d, 0, 1);
+    if (layout.point) out.put('.');
+    write_digits(out, d, 1, layout.frac_digits);
+    // Doubles have decimal exponents from -324 to 308: three digits always hold them.
+    const int e = d.exponent;
+    const int mag = e < 0 ? -e : e;
+    const char tail[5] = {is_upper(spec.conv) ? 'E' : 'e', e < 0 ? '-' : '+',
+                          static_cast<char>('0' + mag / 100),
+                          static_cast<char>('0' + mag / 10 % 10),
+                          static_cast<char>('0' + mag % 10)};
+    out.write(tail, sizeof tail);
+  } else {
+    // Place k (power of ten) holds significant digit exponent - k.
+    const long long top = layout.int_digits - 1;
+    write_digits(out, d, d.exponent - top, layout.int_digits);
+    if (layout.point) out.put('.');
+    write_digits(out, d, d.exponent + 1, layout.frac_digits);
+  }
 }
 
 }  // namespace
@@ -88,20 +138,21 @@ bool write_real(Sink& out, const Spec& spec, const Arg& arg) noexcept {
   }
 
   const long long precision = spec.precision < 0 ? 6 : spec.precision;
-  Decimal d = to_decimal(v);
-  Layout layout;
+  const SixteenDigits digits = sixteen_digits(v);
+  Decimal d;
+  RealLayout layout;
   switch (spec.conv) {
     case 'e': case 'E':
-      round_half_up(d, precision + 1);
+      d = rounded(digits, precision + 1);
       layout = exponent_layout(precision, spec.alt);
       break;
     case 'f': case 'F':
-      round_half_up(d, d.exponent + 1 + precision);
+      d = rounded(digits, digits.exponent + 1 + precision);
       layout = fixed_layout(d, precision, spec.alt);
       break;
     default: {  // g, G: the style follows the exponent after rounding
       const long long p = precision == 0 ? 1 : precision;
-      round_half_up(d, p);
+      d = rounded(digits, p);
       const long long x = d.exponent;
       const bool fixed = x < p && x >= -4;
       long long frac = fixed ? p - 1 - x : p - 1;
@@ -122,26 +173,13 @@ bool write_real(Sink& out, const Spec& spec, const Arg& arg) noexcept {
   const Field field = field_for(spec, static_cast<std::size_t>(body_ll), true);
 
   out.fill(' ', field.blanks_before);
-  if (sign != '\0') out.put(sign);
-  out.fill('0', field.zeros);
-  if (layout.exponent_style) {
-    write_digits(out, d, 0, 1);
-    if (layout.point) out.put('.');
-    write_digits(out, d, 1, layout.frac_digits);
-    // Doubles have decimal exponents from -324 to 308: three digits always hold them.
-    const int e = d.exponent;
-    const int mag = e < 0 ? -e : e;
-    out.put(is_upper(spec.conv) ? 'E' : 'e');
-    out.put(e < 0 ? '-' : '+');
-    out.put(static_cast<char>('0' + mag / 100));
-    out.put(static_cast<char>('0' + mag / 10 % 10));
-    out.put(static_cast<char>('0' + mag % 10));
+  if (body_ll + static_cast<long long>(field.zeros) <= kShortText) {
+    char text[kShortText];
+    LocalText local{text};
+    write_number(local, spec, layout, d, sign, field.zeros);
+    out.write(text, static_cast<std::size_t>(local.at - text));
   } else {
-    // Place k (power of ten) holds significant digit exponent - k.
-    const long long top = layout.int_digits - 1;
-    write_digits(out, d, d.exponent - top, layout.int_digits);
-    if (layout.point) out.put('.');
-    write_digits(out, d, d.exponent + 1, layout.frac_digits);
+    write_number(out, spec, layout, d, sign, field.zeros);
   }
   out.fill(' ', field.blanks_after);
   return true;
