@@ -66,13 +66,17 @@ bool read_until(int master, std::string& seen, const std::string& wanted) {
 
 struct Session {
   const char* typed;
+  const char* echoed;           // what the terminal shows of it
   const e2e::Figures& figures;  // of the report that must follow
 };
 
 TEST(E2ePty, ScreenSetUpPromptBeforeInputThenReportAndExitWithZero) {
   static const Session kSessions[] = {
-      {"\n", e2e::kAt1000ft},
-      {"50000\n", e2e::kAt50000ft},
+      {"\n", "\n", e2e::kAt1000ft},
+      {"50000\n", "50000\n", e2e::kAt50000ft},
+      // Ctrl-D at the start of the line: the end of input, not echoed,
+      // gives the default like an empty line.
+      {"\x04", "", e2e::kAt1000ft},
   };
   for (const Session& s : kSessions) {
     SCOPED_TRACE(testing::PrintToString(s.typed));
@@ -103,7 +107,7 @@ TEST(E2ePty, ScreenSetUpPromptBeforeInputThenReportAndExitWithZero) {
       ended = read_until(master, after_input, "");
       EXPECT_TRUE(ended) << "no end; seen so far: " << testing::PrintToString(after_input);
       // The terminal echoes the typed line before the program's report.
-      EXPECT_EQ(after_input, on_terminal(typed + e2e::report(s.figures)));
+      EXPECT_EQ(after_input, on_terminal(s.echoed + e2e::report(s.figures)));
     }
 
     close(master);
