@@ -18,11 +18,11 @@ bool worth_retrying(std::FILE* stream) noexcept {
   if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return false;
   const int fd = fileno(stream);
   if (fd < 0) return false;
-  std::clearerr(stream);
   pollfd wanted{fd, POLLIN, 0};
   while (poll(&wanted, 1, -1) < 0) {
     if (errno != EINTR) return false;
   }
+  std::clearerr(stream);  // only now: a failed wait stays a read error
   return true;
 }
 
