@@ -60,6 +60,18 @@ inline const Figures kAt50000ft = {
     "1.5311E-001", "216.6500",    "-56.5000",    "-69.7000",    "1.1664E+004",
     "1.6917E+000", "1.8755E-001", "3.6391E-004", "1062.2474",   "660.0516"};
 
+// Far above the model (worked by hand): the isothermal top, with the
+// pressure underflowed to zero.
+inline const Figures kAt9_3e307ft = {
+    "2.8346E+304", "1.7614E+304", "9.3000E+307", "6.4878E-001", "0.0000E+000",
+    "0.0000E+000", "186.9460",    "-86.2040",    "-123.1672",   "0.0000E+000",
+    "0.0000E+000", "0.0000E+000", "0.0000E+000", "986.7439",    "613.1357"};
+
+// Below the centre of the earth: the lowest layer's limit, infinite.
+inline const Figures kAtMinus1e8ft = {
+    "-3.0480E+004", "-1.8939E+004", "-1.0000E+008", "INF", "INF", "INF", "inf", "inf",
+    "inf",          "INF",          "INF",          "INF", "INF", "inf", "inf"};
+
 // The thirteen report lines; the first is empty and the Temperature line
 // ends in a blank.
 inline std::string report(const Figures& f) {

@@ -93,6 +93,8 @@ TEST(E2ePipe, EachDialogueShowsBannerPromptAndReportAndExitsWithZero) {
       {"end of input without any line", "", {}, {}, e2e::kAt1000ft},
       {"trailing text after the number", "50000 feet\n", {}, {}, e2e::kAt50000ft},
       {"last line without its line end", "50000", {}, {}, e2e::kAt50000ft},
+      {"an altitude far above the model", "9.3e307\n", {}, {}, e2e::kAt9_3e307ft},
+      {"an altitude below the centre of the earth", "-1e8\n", {}, {}, e2e::kAtMinus1e8ft},
       {"arguments are not looked at", "\n", {"50000", "--help", "-v"}, {}, e2e::kAt1000ft},
       {"environment is not looked at",
        "50000\n",
