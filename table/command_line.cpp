@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <iostream>
 #include <cstring>
 #include <vector>
 
@@ -23,9 +24,10 @@ struct Arguments {
   std::vector<std::string> values;
 };
 
-CommandLine usage_error(std::string message) {
+CommandLine refuse(std::string message, int exit_status = exit_usage) {
   CommandLine result;
   result.message = std::move(message);
+  result.exit_status = exit_status;
   return result;
 }
 
@@ -127,7 +129,7 @@ CommandLine check(const Arguments& args) {
   if (kinds > 1) {
     const char* second = args.density ? "--density" : "--pressure";
     const char* first = args.geopotential ? "--geopotential" : "--pressure";
-    return usage_error(std::string(second) + " cannot be used with " + first +
+    return refuse(std::string(second) + " cannot be used with " + first +
                        "; allowed: one of --geopotential, --pressure, --density");
   }
   if (args.geopotential) r.kind = InputKind::geopotential;
@@ -138,9 +140,9 @@ CommandLine check(const Arguments& args) {
     static const char* const names[] = {"m", "km", "ft"};
     static const LengthUnit units[] = {LengthUnit::m, LengthUnit::km, LengthUnit::ft};
     if (!pick(args.in, names, units, r.length_unit))
-      return usage_error("unknown unit " + quote(args.in) + " for --in; allowed: m, km, ft");
+      return refuse("unknown unit " + quote(args.in) + " for --in; allowed: m, km, ft");
     if (args.pressure || args.density)
-      return usage_error(std::string("--in is for altitudes, not for ") +
+      return refuse(std::string("--in is for altitudes, not for ") +
                          (args.pressure ? "--pressure" : "--density") +
                          " VALUEs; allowed: --units si|us for their unit");
   }
@@ -148,50 +150,50 @@ CommandLine check(const Arguments& args) {
     static const char* const names[] = {"si", "us"};
     static const Units units[] = {Units::si, Units::us};
     if (!pick(args.units, names, units, r.units))
-      return usage_error("unknown units " + quote(args.units) + " for --units; allowed: si, us");
+      return refuse("unknown units " + quote(args.units) + " for --units; allowed: si, us");
   }
   if (!args.format.empty()) {
     static const char* const names[] = {"text", "csv", "tsv", "json"};
     static const Format formats[] = {Format::text, Format::csv, Format::tsv, Format::json};
     if (!pick(args.format, names, formats, r.format))
-      return usage_error("unknown format " + quote(args.format) +
+      return refuse("unknown format " + quote(args.format) +
                          " for --format; allowed: text, csv, tsv, json");
   }
   if (!args.digits.empty()) {
     double digits = 0;
     if (!parse_number(args.digits, digits) || digits != static_cast<int>(digits) ||
         digits < min_digits || digits > max_digits)
-      return usage_error("--digits " + quote(args.digits) + " is not allowed; allowed: " +
+      return refuse("--digits " + quote(args.digits) + " is not allowed; allowed: " +
                          "a whole number from " + std::to_string(min_digits) + " to " +
                          std::to_string(max_digits));
     if (r.format != Format::text)
-      return usage_error("--digits " + quote(args.digits) +
+      return refuse("--digits " + quote(args.digits) +
                          " is for text tables; csv, tsv and json always give every digit");
     r.digits = static_cast<int>(digits);
   }
   if (!args.offset.empty()) {
     if (!parse_number(args.offset, r.offset))
-      return usage_error("--offset " + quote(args.offset) +
+      return refuse("--offset " + quote(args.offset) +
                          " is not a number; allowed: a finite number of kelvin");
     if (args.density && r.offset != 0)
-      return usage_error("--offset " + quote(args.offset) +
+      return refuse("--offset " + quote(args.offset) +
                          " cannot be used with --density; a density altitude is the "
                          "standard's own");
   }
 
   std::string message;
-  if (!read_quantities(args.quantities, r.columns, message)) return usage_error(message);
+  if (!read_quantities(args.quantities, r.columns, message)) return refuse(message);
 
   if (args.values.empty())
-    return usage_error("no VALUE given; usage: atmtable [options] VALUE... (see --help)");
+    return refuse("no VALUE given; usage: atmtable [options] VALUE... (see --help)");
   std::uint64_t rows = 0;
   for (const std::string& word : args.values) {
     ValueWord value{word, parse_value(word)};
-    if (value.range.status == ValueStatus::too_many_rows) return usage_error(too_many_rows(word));
+    if (value.range.status == ValueStatus::too_many_rows) return refuse(too_many_rows(word));
     if (value.range.status != ValueStatus::ok)
-      return usage_error("VALUE " + quote(word) + " " + value_problem(value.range.status));
+      return refuse("VALUE " + quote(word) + " " + value_problem(value.range.status));
     rows += value.range.rows;  // each at most max_rows: no overflow
-    if (rows > max_rows) return usage_error(too_many_rows(word));
+    if (rows > max_rows) return refuse(too_many_rows(word));
     r.values.push_back(std::move(value));
   }
   result.outcome = CommandLine::Outcome::run;
@@ -249,6 +251,12 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   } catch (const CLI::Success& e) {
     // --help or --version: CLI11 prints the text on standard output.
     app.exit(e);
+    // A help text that could not be written is a failure like any other.
+    if (!std::cout.flush())
+      return refuse(std::string("cannot write ") + (e.get_name() == "CallForVersion"
+                                                             ? "the version"
+                                                             : "the help text"),
+                         exit_failure);
     CommandLine result;
     result.outcome = CommandLine::Outcome::done;
     result.exit_status = exit_ok;
@@ -257,12 +265,12 @@ CommandLine read_command_line(int argc, const char* const* argv) {
     // Such as an option without its value; CLI11's text names the option.
     std::string what = e.what();
     what.erase(std::remove(what.begin(), what.end(), '\n'), what.end());
-    return usage_error(what + "; see atmtable --help");
+    return refuse(what + "; see atmtable --help");
   }
   // What CLI11 could not place: unknown options, and the "--" that ended them.
   for (const std::string& extra : app.remaining()) {
     if (extra == "--") continue;
-    return usage_error("unknown option " + quote(extra) +
+    return refuse("unknown option " + quote(extra) +
                        "; allowed: the options of atmtable --help (a VALUE after -- may "
                        "start with -)");
   }

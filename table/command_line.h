@@ -12,7 +12,7 @@ namespace atmtable {
 
 // Exit statuses, as the manual gives them.
 constexpr int exit_ok = 0;
-constexpr int exit_outside_standard = 1;  // also a failed write
+constexpr int exit_failure = 1;  // a VALUE outside the standard, a failed write
 constexpr int exit_usage = 2;
 
 struct CommandLine {

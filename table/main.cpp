@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   const atmtable::RowProblem problem = atmtable::check_rows(request);
   if (problem.found) {
     say(describe(request, problem));
-    return atmtable::exit_outside_standard;
+    return atmtable::exit_failure;
   }
 
   // static: the buffer is large for a stack frame.
@@ -71,5 +71,5 @@ int main(int argc, char** argv) {
       break;
   }
   say(std::string("cannot write the table: ") + std::strerror(out.error_number()));
-  return atmtable::exit_outside_standard;
+  return atmtable::exit_failure;
 }

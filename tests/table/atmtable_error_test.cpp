@@ -172,6 +172,15 @@ TEST(AtmtableErrors, FullDiskExitsOneWithAMessage) {
   EXPECT_EQ(o.err, "atmtable: cannot write the table: No space left on device\n");
 }
 
+TEST(AtmtableErrors, HelpToAFullDiskExitsOne) {
+  Invocation run;
+  run.args = {"--help"};
+  run.stdout_file = "/dev/full";
+  const Outcome o = run_invocation(run);
+  EXPECT_TRUE(o.exited(1)) << o.status;
+  EXPECT_EQ(o.err, "atmtable: cannot write the help text\n");
+}
+
 // A reader that has what it wanted (`| head -1`) ends a long table at once
 // and without a word: by SIGPIPE as a shell leaves it, or with status 0 when
 // SIGPIPE is ignored and the write fails with EPIPE instead.

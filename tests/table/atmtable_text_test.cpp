@@ -64,6 +64,14 @@ const ExactCase text_cases[] = {
      "            m              K             Pa         kg/m^3            m/s\n"
      "        -5000        320.676         177762        1.93112        358.986\n"
      "            0         288.15         101325          1.225        340.294\n"},
+    {"a negative VALUE without a leading zero",
+     {"-q", "Z", "-.5", "-.5:.5:.5"},
+     "            Z\n"
+     "            m\n"
+     "         -0.5\n"
+     "         -0.5\n"
+     "            0\n"
+     "          0.5\n"},
     {"counting down with a negative step",
      {"-q", "Z", "5000:-5000:-2500"},
      "            Z\n"
