@@ -35,9 +35,10 @@ void put_padded(std::string_view text, int width, Writer& out) noexcept {
 
 }  // namespace
 
-TableFormat::TableFormat(const Request& request) noexcept : request_(request) {
+TableFormat::TableFormat(const Request& request) : request_(request) {
   width_ = widest_number(request.digits);
   for (const ussa76::Quantity q : request.columns) {
+    columns_.push_back({ussa76::info(q).field, ussa76::info(q).short_name});
     const int name = static_cast<int>(std::strlen(ussa76::info(q).short_name));
     const int unit = static_cast<int>(std::strlen(unit_of(q)));
     if (name > width_) width_ = name;
@@ -103,10 +104,10 @@ void TableFormat::write_row(const ussa76::State& si, Writer& out) const noexcept
 
 void TableFormat::write_text_row(const ussa76::State& state, Writer& out) const noexcept {
   bool first = true;
-  for (const ussa76::Quantity q : request_.columns) {
+  for (const Column& column : columns_) {
     if (!first) out.put(column_gap);
     first = false;
-    const double x = state.*(ussa76::info(q).field);
+    const double x = state.*column.field;
     if (!std::isfinite(x)) {
       put_padded(undefined_text, width_, out);
       continue;
@@ -122,10 +123,10 @@ void TableFormat::write_text_row(const ussa76::State& state, Writer& out) const 
 void TableFormat::write_separated_row(const ussa76::State& state, char separator,
                                       Writer& out) const noexcept {
   bool first = true;
-  for (const ussa76::Quantity q : request_.columns) {
+  for (const Column& column : columns_) {
     if (!first) out.put(separator);
     first = false;
-    const double x = state.*(ussa76::info(q).field);
+    const double x = state.*column.field;
     if (!!std::isfinite(x)) put_shortest(x, out);
   }
   out.put('\n');
@@ -134,14 +135,14 @@ void TableFormat::write_separated_row(const ussa76::State& state, char separator
 void TableFormat::write_json_row(const ussa76::State& state, Writer& out) const noexcept {
   out.put('{');
   bool first = true;
-  for (const ussa76::Quantity q : request_.columns) {
+  for (const Column& column : columns_) {
     if (!first) out.put(',');
     first = false;
     // Short names are letters and digits: nothing in them needs escaping.
     out.put('"');
-    out.put(ussa76::info(q).short_name);
+    out.put(column.name);
     out.put("\":");
-    const double x = state.*(ussa76::info(q).field);
+    const double x = state.*column.field;
     if (!std::isfinite(x)) {
       out.put("null");
     } else {

@@ -10,12 +10,15 @@
 #include "table/writer.h"
 #include "ussa76/ussa76.h"
 
+#include <string_view>
+#include <vector>
+
 namespace atmtable {
 
 class TableFormat {
  public:
   // `request` must outlive the TableFormat.
-  explicit TableFormat(const Request& request) noexcept;
+  explicit TableFormat(const Request& request);
 
   void write_header(Writer& out) const noexcept;
   // One row: the State in SI units, as the library gives it.
@@ -27,7 +30,14 @@ class TableFormat {
   void write_json_row(const ussa76::State& state, Writer& out) const noexcept;
   const char* unit_of(ussa76::Quantity q) const noexcept;
 
+  // A column as the rows need it, looked up once.
+  struct Column {
+    double ussa76::State::*field;
+    std::string_view name;
+  };
+
   const Request& request_;
+  std::vector<Column> columns_;
   int width_ = 0;  // of every text column
 };
 

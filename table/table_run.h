@@ -18,13 +18,14 @@ struct RowProblem {
   ussa76::Status status = ussa76::Status::ok;
 };
 
-// Looks at every row before any is written: a range can leave the standard
-// anywhere, not only at its ends (a cold-day offset that takes the
-// temperature to zero in the middle of the table).
+// Looks at the rows before any is written: with an offset every row, since
+// a range can leave the standard anywhere (a cold day that takes the
+// temperature to zero in the middle of the table); without one the ends of
+// each range, since all its rows lie between them.
 RowProblem check_rows(const Request& request) noexcept;
 
 // Writes the header and every row; stops at the first failed write.
-void write_table(const Request& request, Writer& out) noexcept;
+void write_table(const Request& request, Writer& out);
 
 }  // namespace atmtable
 

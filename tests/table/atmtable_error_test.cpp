@@ -108,9 +108,15 @@ const ErrorCase outside_standard[] = {
     {"below -5 km", {"-5001"}, 1,
      "atmtable: VALUE '-5001' is outside the standard (out of range); allowed: geometric "
      "altitudes from -5000 to 1000000 m"},
-    {"a range that leaves the standard at its end", {"0", "-6000:0:500"}, 1,
+    {"a range that starts outside the standard", {"0", "-6000:0:500"}, 1,
      "atmtable: VALUE '-6000:0:500' reaches -6000, which is outside the standard (out of "
      "range); allowed: geometric altitudes from -5000 to 1000000 m"},
+    {"a range that ends outside the standard", {"999000:1001000:500"}, 1,
+     "atmtable: VALUE '999000:1001000:500' reaches 1001000, which is outside the standard "
+     "(out of range); allowed: geometric altitudes from -5000 to 1000000 m"},
+    {"pressures counting down out of the standard", {"--pressure", "1000:-1000:-1000"}, 1,
+     "atmtable: VALUE '1000:-1000:-1000' reaches -1000, which is outside the standard (out "
+     "of range); allowed: pressures from ", true},
     {"kilometres", {"--in", "km", "1000.5"}, 1,
      "atmtable: VALUE '1000.5' is outside the standard (out of range); allowed: geometric "
      "altitudes from -5 to 1000 km"},

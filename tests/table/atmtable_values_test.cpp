@@ -225,8 +225,6 @@ TEST(AtmtableValues, PressureAndDensityAltitudesRoundTripWithinAMillimetre) {
 }
 
 TEST(AtmtableValues, PressureAndDensityAltitudesRoundTripWithinACentimetreFrom86Km) {
-  if (std::isnan(ussa76::at_geometric(100000).pressure))
-    GTEST_SKIP() << "the library has no upper atmosphere yet";
   expect_round_trips({86100, 95000, 120000, 300000, 700000, 999000, 1000000}, 1e-2);
 }
 
