@@ -4,12 +4,14 @@
 # written, so contraction into fused multiply-add is switched off and no
 # fast-math or host-specific code generation is ever enabled.
 
-set(ATM_COMPILE_OPTIONS $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -ffp-contract=off>)
-set(ATM_LINK_OPTIONS)
-
+# Warnings and the floating-point rules; then the sanitizers when they are on.
+set(ATM_BASE_COMPILE_OPTIONS
+  $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -ffp-contract=off>)
 if(ATMCALC_WERROR)
-  list(APPEND ATM_COMPILE_OPTIONS -Werror)
+  list(APPEND ATM_BASE_COMPILE_OPTIONS -Werror)
 endif()
+set(ATM_COMPILE_OPTIONS ${ATM_BASE_COMPILE_OPTIONS})
+set(ATM_LINK_OPTIONS)
 
 if(ATMCALC_SANITIZE)
   list(APPEND ATM_COMPILE_OPTIONS
@@ -39,4 +41,10 @@ function(atm_defaults target)
   else()
     target_link_options(${target} PRIVATE ${ATM_LINK_OPTIONS})
   endif()
+endfunction()
+
+# The same without the sanitizers, for code loaded into a process that was
+# not started with their runtime (a Python extension module).
+function(atm_defaults_unsanitized target)
+  target_compile_options(${target} PRIVATE ${ATM_BASE_COMPILE_OPTIONS})
 endfunction()

@@ -1,0 +1,119 @@
+"""The Python module against plain numpy, side by side in one run.
+
+    python3 bench/python_bench.py        # with the module importable
+
+Times ussa76.at_geometric (every quantity) for 10^6 altitudes in -5..86 km
+against numpy computing temperature, pressure and density alone the usual
+way (per layer, boolean masks or numpy.where, numpy.power and numpy.exp),
+and the module's cost per element above 86 km. Medians of interleaved
+repetitions; ratio = module time / numpy time.
+"""
+
+import statistics
+import time
+
+import numpy as np
+
+import ussa76
+
+COUNT = 10 ** 6
+REPETITIONS = 9
+
+# The standard's lower atmosphere: constants and layers in geopotential metres.
+R0 = 6356766.0          # m, effective earth radius
+G0 = 9.80665            # m/s^2
+R_STAR = 8314.32        # J/(kmol K)
+M0 = 28.9644            # kg/kmol
+GMR = G0 * M0 / R_STAR  # K/m', hydrostatic constant
+H_BASE = [0.0, 11000.0, 20000.0, 32000.0, 47000.0, 51000.0, 71000.0, 84852.0]
+LAPSE = [-0.0065, 0.0, 0.0010, 0.0028, 0.0, -0.0028, -0.0020]
+T_BASE = [288.15]
+P_BASE = [101325.0]
+for b, lapse in enumerate(LAPSE[:-1]):
+    dh = H_BASE[b + 1] - H_BASE[b]
+    T_BASE.append(T_BASE[b] + lapse * dh)
+    P_BASE.append(P_BASE[b] * np.exp(-GMR * dh / T_BASE[b]) if lapse == 0.0
+                  else P_BASE[b] * (T_BASE[b] / T_BASE[b + 1]) ** (GMR / lapse))
+
+
+def numpy_masks(z):
+    """T, p, rho with a boolean mask per layer, computing each element once."""
+    h = R0 * z / (R0 + z)
+    t = np.empty_like(h)
+    p = np.empty_like(h)
+    for b, lapse in enumerate(LAPSE):
+        low = -np.inf if b == 0 else H_BASE[b]
+        high = np.inf if b == len(LAPSE) - 1 else H_BASE[b + 1]
+        mask = (h >= low) & (h < high)
+        dh = h[mask] - H_BASE[b]
+        tm = T_BASE[b] + lapse * dh
+        t[mask] = tm
+        if lapse == 0.0:
+            p[mask] = P_BASE[b] * np.exp(-GMR * dh / T_BASE[b])
+        else:
+            p[mask] = P_BASE[b] * np.power(T_BASE[b] / tm, GMR / lapse)
+    return t, p, p * M0 / (R_STAR * t)
+
+
+def numpy_where(z):
+    """T, p, rho with numpy.where per layer over the whole array."""
+    h = R0 * z / (R0 + z)
+    t = np.zeros_like(h)
+    p = np.zeros_like(h)
+    for b, lapse in enumerate(LAPSE):
+        inside = h >= H_BASE[b] if b > 0 else np.full(h.shape, True)
+        dh = h - H_BASE[b]
+        tm = T_BASE[b] + lapse * dh
+        with np.errstate(all="ignore"):
+            pb = (P_BASE[b] * np.exp(-GMR * dh / T_BASE[b]) if lapse == 0.0
+                  else P_BASE[b] * np.power(T_BASE[b] / tm, GMR / lapse))
+        t = np.where(inside, tm, t)
+        p = np.where(inside, pb, p)
+    return t, p, p * M0 / (R_STAR * t)
+
+
+def check_baselines_agree(z):
+    # The baselines compute what the module computes (T here is the
+    # molecular-scale temperature, which is the usual way's T).
+    s = ussa76.at_geometric(z)
+    for baseline in (numpy_masks, numpy_where):
+        t, p, rho = baseline(z)
+        for ours, theirs in ((s.molecular_temperature, t), (s.pressure, p), (s.density, rho)):
+            assert np.allclose(ours, theirs, rtol=1e-12, atol=0.0), baseline.__name__
+
+
+def median_seconds(functions, argument):
+    times = {name: [] for name in functions}
+    for _ in range(REPETITIONS):  # interleaved, so drifts of a shared machine hit all alike
+        for name, function in functions.items():
+            start = time.perf_counter()
+            function(argument)
+            times[name].append(time.perf_counter() - start)
+    return {name: statistics.median(t) for name, t in times.items()}
+
+
+def main():
+    rng = np.random.default_rng(1976)
+    lower = rng.uniform(-5000.0, 86000.0, COUNT)
+    upper = rng.uniform(86000.0, 1e6, COUNT)
+    check_baselines_agree(lower[:10000])
+    lower_times = median_seconds({
+        "ussa76.at_geometric, all 24 quantities": ussa76.at_geometric,
+        "numpy, boolean masks, T p rho": numpy_masks,
+        "numpy, numpy.where, T p rho": numpy_where,
+    }, lower)
+    upper_time = median_seconds({"upper": ussa76.at_geometric}, upper)["upper"]
+
+    ours = lower_times["ussa76.at_geometric, all 24 quantities"]
+    print(f"{COUNT} altitudes in -5..86 km, medians of {REPETITIONS} interleaved runs")
+    for name, seconds in lower_times.items():
+        print(f"  {name:40s} {seconds * 1e3:8.1f} ms  {seconds / COUNT * 1e9:6.1f} ns/element")
+    fastest = min(t for name, t in lower_times.items() if name.startswith("numpy"))
+    print(f"ratio ussa76 / fastest numpy: {ours / fastest:.2f} (target <= 1)")
+    print(f"{COUNT} altitudes in 86..1000 km: ussa76.at_geometric "
+          f"{upper_time * 1e3:.1f} ms, {upper_time / COUNT * 1e9:.1f} ns/element "
+          f"({upper_time / ours:.2f} x the cost below 86 km)")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,59 @@
+#include "inputs.h"
+
+#include <string>
+
+namespace ussa76_python {
+
+namespace {
+
+using ussa76::Quantity;
+
+double metres_to_feet(double metres) { return metres * ussa76::info(Quantity::Z).us_per_si; }
+double lowest_geopotential() {
+  return ussa76::at_geometric(ussa76::min_altitude).geopotential_altitude;
+}
+double highest_geopotential() {
+  return ussa76::at_geometric(ussa76::max_altitude).geopotential_altitude;
+}
+
+std::string text(double value) { return py::repr(py::float_(value)).cast<std::string>(); }
+
+}  // namespace
+
+const InputKind geometric_metres{
+    "geometric altitude", "m", [] { return ussa76::min_altitude; },
+    [] { return ussa76::max_altitude; }};
+const InputKind geopotential_metres{"geopotential altitude", "m'", lowest_geopotential,
+                                    highest_geopotential};
+const InputKind geometric_feet{
+    "geometric altitude", "ft", [] { return metres_to_feet(ussa76::min_altitude); },
+    [] { return metres_to_feet(ussa76::max_altitude); }};
+const InputKind geopotential_feet{
+    "geopotential altitude", "ft", [] { return metres_to_feet(lowest_geopotential()); },
+    [] { return metres_to_feet(highest_geopotential()); }};
+// Pressure and density fall with altitude, apart from the standard's rise of
+// about 1e-5 at 86 km, well inside the range: its ends are at the range's ends.
+const InputKind pressure_pascals{
+    "pressure", "Pa", [] { return ussa76::at_geometric(ussa76::max_altitude).pressure; },
+    [] { return ussa76::at_geometric(ussa76::min_altitude).pressure; }};
+const InputKind density_kg_per_m3{
+    "density", "kg/m^3", [] { return ussa76::at_geometric(ussa76::max_altitude).density; },
+    [] { return ussa76::at_geometric(ussa76::min_altitude).density; }};
+
+ussa76::State checked(const ussa76::State& state, double value, double offset,
+                      const InputKind& kind) {
+  if (state.status != ussa76::Status::out_of_range &&
+      state.status != ussa76::Status::invalid_offset) {
+    return state;
+  }
+  const std::string input = std::string(kind.name) + " " + text(value) + " " + kind.unit;
+  if (state.status == ussa76::Status::out_of_range) {
+    throw py::value_error(input + " is outside the standard's range " + text(kind.lowest()) +
+                          " to " + text(kind.highest()) + " " + kind.unit);
+  }
+  throw py::value_error("temperature offset " + text(offset) + " K is invalid at " + input +
+                        ": an offset must be finite, keep the temperature above 0 K, "
+                        "and be 0 at or above 86 km geometric");
+}
+
+}  // namespace ussa76_python

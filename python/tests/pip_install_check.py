@@ -1,0 +1,38 @@
+"""Installs the package the way the README says, offline, into a scratch
+virtual environment, and imports it from there.
+
+    pip_install_check.py REPO SCRATCH
+
+The package's folder (python/) and the library's sources (ussa76/) are
+copied into SCRATCH first, so the build leaves nothing in the source tree.
+"""
+
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+
+def run(*command, cwd=None):
+    print("+", " ".join(str(c) for c in command), flush=True)
+    subprocess.run([str(c) for c in command], cwd=cwd, check=True)
+
+
+def main(repo, scratch):
+    shutil.rmtree(scratch, ignore_errors=True)
+    source = scratch / "source"
+    ignore = shutil.ignore_patterns("build", "*.egg-info", "__pycache__")
+    for folder in ("python", "ussa76"):
+        shutil.copytree(repo / folder, source / folder, ignore=ignore)
+    venv = scratch / "venv"
+    run(sys.executable, "-m", "venv", "--system-site-packages", venv)
+    run(venv / "bin/pip", "install", "--no-build-isolation", "--no-index", "--no-cache-dir",
+        "--quiet", ".", cwd=source / "python")
+    check = ("import ussa76; s = ussa76.at_geometric(0.0); "
+             "assert s.status == ussa76.Status.ok and s.pressure == 101325.0, s; "
+             "print(ussa76.__file__)")
+    run(venv / "bin/python", "-c", check, cwd=scratch)
+
+
+if __name__ == "__main__":
+    main(Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve())
