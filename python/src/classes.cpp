@@ -85,7 +85,7 @@ py::object status_member(Status s) {
 }
 
 void bind_quantity_info(py::module_& m) {
-  py::class_<QuantityInfo>(m, "QuantityInfo",
+  py::class_<QuantityInfo>(m, "QuantityInfo", py::module_local(),
                            "One quantity of a result: its names, units and US factor.")
       .def_property_readonly(
           "index", [](const QuantityInfo& i) { return static_cast<int>(i.quantity); },
@@ -115,7 +115,7 @@ void bind_quantity_info(py::module_& m) {
 }
 
 void bind_state(py::module_& m) {
-  py::class_<State> state(m, "State",
+  py::class_<State> state(m, "State", py::module_local(),
                           "The standard atmosphere at one input: every quantity a float "
                           "(SI unless converted), status a Status.");
   state.def_property_readonly(
@@ -139,7 +139,7 @@ void bind_state(py::module_& m) {
 }
 
 void bind_state_array(py::module_& m) {
-  py::class_<StateArray> array(m, "StateArray",
+  py::class_<StateArray> array(m, "StateArray", py::module_local(),
                                "The standard atmosphere at every element of an array input: "
                                "every quantity a read-only float64 array of the input's shape, "
                                "status an int8 array of Status values.");

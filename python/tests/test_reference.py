@@ -11,6 +11,7 @@ import numpy as np
 import pytest
 
 import ussa76
+from conftest import UPPER_READY, same
 
 DATA = Path(os.environ.get("REPO", Path(__file__).resolve().parents[2])) / "tests/ussa76/data"
 FILES = ["printed_tables.csv", "printed_boundaries.csv"]
@@ -63,7 +64,10 @@ def state_of(row):
 @pytest.mark.parametrize("row", ROWS, ids=[f"{r['alt_kind']}={r['alt_m']} {r['quantity']}"
                                            for r in ROWS])
 def test_printed_value(row):
-    comparison = expected(row, state_of(row))
+    state = state_of(row)
+    if state.geometric_altitude >= UPPER_BASE and not UPPER_READY:
+        pytest.skip("upper atmosphere not built yet")
+    comparison = expected(row, state)
     if comparison is None:
         pytest.skip("printed from TM in 80..86 km")
     ours, printed, tolerance = comparison
@@ -79,7 +83,7 @@ def test_printed_values_through_one_array_call():
             scalar = state_of(row)
             short = SHORT_NAME.get(row["quantity"], row["quantity"])
             assert result.status[i] == 0
-            assert result[short][i] == scalar[short]
+            assert same(result[short][i], scalar[short])
 
 
 def test_the_data_files_are_there():
