@@ -20,6 +20,9 @@ pytestmark = pytest.mark.skipif(not ATMTABLE, reason="ATMTABLE (the table progra
 rng = np.random.default_rng(1976)
 METRES = np.concatenate([ALTITUDES, rng.uniform(-5000.0, 1e6, 300),
                          rng.uniform(80000.0, 92000.0, 100)])
+# Inside the range: its ends, converted to another kind or unit, may round
+# to just outside it.
+INNER = METRES[(METRES > -5000.0) & (METRES < 1e6)]
 
 
 def table(options, values):
@@ -47,8 +50,8 @@ def assert_identical(result, columns):
 CASES = [
     ("geometric", [], lambda v: ussa76.at_geometric(v), METRES),
     ("geopotential", ["--geopotential"], lambda v: ussa76.at_geopotential(v),
-     ussa76.at_geometric(METRES[1:-1]).geopotential_altitude),
-    ("feet", ["--in", "ft"], lambda v: ussa76.at_geometric_feet(v), METRES[1:-1] / 0.3048),
+     ussa76.at_geometric(INNER).geopotential_altitude),
+    ("feet", ["--in", "ft"], lambda v: ussa76.at_geometric_feet(v), INNER / 0.3048),
     ("hot day", ["--offset", "15"], lambda v: ussa76.at_geometric(v, 15.0),
      METRES[METRES < 86000.0]),
     ("cold day", ["--offset", "-20.5"], lambda v: ussa76.at_geometric(v, -20.5),

@@ -1,6 +1,7 @@
 """The values printed in the standard's tables, through the binding: below
 86 km within one unit of the last printed digit (some are truncated, not
-rounded), from 86 km within 2e-4 relative (the upper tables' own noise)."""
+rounded), from 86 km within 2e-4 relative (the upper tables' own noise) or
+half a unit of the last digit, where fewer digits were printed."""
 
 import csv
 import math
@@ -46,11 +47,11 @@ def expected(row, state):
             short = "TM"
         elif short in KINETIC_T_DEPENDENT and state.geometric_altitude >= 80000.0:
             return None
+    digits = int(row["sig_digits"])
+    unit = 10.0 ** (math.floor(math.log10(abs(printed))) - digits + 1)
     if below_upper:
-        digits = int(row["sig_digits"])
-        unit = 10.0 ** (math.floor(math.log10(abs(printed))) - digits + 1)
         return state[short], printed, unit * (1 + 1e-9)
-    return state[short], printed, 2e-4 * abs(printed)
+    return state[short], printed, max(2e-4 * abs(printed), 0.5 * unit * (1 + 1e-9))
 
 
 ROWS = list(rows())
