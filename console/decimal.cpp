@@ -11,18 +11,7 @@ namespace {
 constexpr std::uint64_t kTen15 = 1000000000000000ULL;
 constexpr std::uint64_t kTen16 = 10000000000000000ULL;
 
-constexpr std::uint64_t ten_power(int p) noexcept {
-  std::uint64_t v = 1;
-  for (int k = 0; k < p; ++k) v *= 10;
-  return v;
-}
-
-// 10^0 .. 10^16, all below 2^64.
-constexpr std::uint64_t kTen[] = {
-    ten_power(0),  ten_power(1),  ten_power(2),  ten_power(3),  ten_power(4),  ten_power(5),
-    ten_power(6),  ten_power(7),  ten_power(8),  ten_power(9),  ten_power(10), ten_power(11),
-    ten_power(12), ten_power(13), ten_power(14), ten_power(15), ten_power(16)};
-static_assert(kTen[15] == kTen15 && kTen[16] == kTen16, "the powers of ten");
+static_assert(ten_power[15] == kTen15 && ten_power[16] == kTen16, "the powers of ten");
 
 // The general path: std::to_chars in scientific notation with 15 decimals
 // gives exactly 16 significant digits, correctly rounded:
@@ -46,22 +35,22 @@ SixteenDigits digits_by_to_chars(double magnitude) noexcept {
 // multiplication instead of a slow divide.
 std::uint64_t divide_by_ten_power(std::uint64_t q, int k) noexcept {
   switch (k) {
-    case 1: return q / kTen[1];
-    case 2: return q / kTen[2];
-    case 3: return q / kTen[3];
-    case 4: return q / kTen[4];
-    case 5: return q / kTen[5];
-    case 6: return q / kTen[6];
-    case 7: return q / kTen[7];
-    case 8: return q / kTen[8];
-    case 9: return q / kTen[9];
-    case 10: return q / kTen[10];
-    case 11: return q / kTen[11];
-    case 12: return q / kTen[12];
-    case 13: return q / kTen[13];
-    case 14: return q / kTen[14];
-    case 15: return q / kTen[15];
-    default: return q / kTen[16];
+    case 1: return q / ten_power[1];
+    case 2: return q / ten_power[2];
+    case 3: return q / ten_power[3];
+    case 4: return q / ten_power[4];
+    case 5: return q / ten_power[5];
+    case 6: return q / ten_power[6];
+    case 7: return q / ten_power[7];
+    case 8: return q / ten_power[8];
+    case 9: return q / ten_power[9];
+    case 10: return q / ten_power[10];
+    case 11: return q / ten_power[11];
+    case 12: return q / ten_power[12];
+    case 13: return q / ten_power[13];
+    case 14: return q / ten_power[14];
+    case 15: return q / ten_power[15];
+    default: return q / ten_power[16];
   }
 }
 
@@ -71,17 +60,6 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes the `count` digits of q (q < 10^count, leading zeros written) to out.
-void write_fixed_digits(std::uint64_t q, int count, char* out) noexcept {
-  int at = count;
-  while (at >= 2) {
-    const std::size_t pair = static_cast<std::size_t>(q % 100) * 2;
-    q /= 100;
-    out[--at] = kDigitPairs[pair + 1];
-    out[--at] = kDigitPairs[pair];
-  }
-  if (at == 1) out[0] = static_cast<char>('0' + q);
-}
 
 // The fast path, exact for 1e-12 <= x < 1e16, where most printed values lie.
 //
@@ -159,6 +137,17 @@ bool digits_fast(double magnitude, SixteenDigits& d) noexcept {
 
 }  // namespace
 
+void write_fixed_digits(std::uint64_t q, int count, char* out) noexcept {
+  int at = count;
+  while (at >= 2) {
+    const std::size_t pair = static_cast<std::size_t>(q % 100) * 2;
+    q /= 100;
+    out[--at] = kDigitPairs[pair + 1];
+    out[--at] = kDigitPairs[pair];
+  }
+  if (at == 1) out[0] = static_cast<char>('0' + q);
+}
+
 SixteenDigits sixteen_digits(double v) noexcept {
   const double magnitude = std::fabs(v);
   if (magnitude == 0.0) return SixteenDigits{};
@@ -178,10 +167,10 @@ RoundedDigits round_digits(SixteenDigits d, long long keep) noexcept {
   // what is cut is at least half a unit of the last kept place.
   const int cut = Decimal::kDigits - static_cast<int>(keep);
   const std::uint64_t whole = divide_by_ten_power(d.n, cut);
-  const std::uint64_t rest = d.n - whole * kTen[cut];
-  out.q = whole + (rest >= kTen[cut] / 2 ? 1 : 0);
+  const std::uint64_t rest = d.n - whole * ten_power[cut];
+  out.q = whole + (rest >= ten_power[cut] / 2 ? 1 : 0);
   out.count = static_cast<int>(keep);
-  if (out.q == kTen[out.count]) {  // 9.99..95 became 10.00..0: one digit 1, one place higher
+  if (out.q == ten_power[out.count]) {  // 9.99..95 became 10.00..0: one digit 1, one place higher
     out.q = 1;
     out.count = 1;
     ++out.exponent;

@@ -12,6 +12,30 @@
 
 namespace console::detail {
 
+// 10^0 .. 10^16, all below 2^64.
+inline constexpr std::uint64_t ten_power[] = {1ULL,
+                                              10ULL,
+                                              100ULL,
+                                              1000ULL,
+                                              10000ULL,
+                                              100000ULL,
+                                              1000000ULL,
+                                              10000000ULL,
+                                              100000000ULL,
+                                              1000000000ULL,
+                                              10000000000ULL,
+                                              100000000000ULL,
+                                              1000000000000ULL,
+                                              10000000000000ULL,
+                                              100000000000000ULL,
+                                              1000000000000000ULL,
+                                              10000000000000000ULL};
+static_assert(sizeof ten_power / sizeof ten_power[0] == 17, "10^0 to 10^16");
+
+// Writes the `count` decimal digits of q (q < 10^count; leading zeros
+// written) to out[0..count).
+void write_fixed_digits(std::uint64_t q, int count, char* out) noexcept;
+
 // The first 16 significant digits of a magnitude as one integer:
 // 10^15 <= n < 10^16 with `exponent` the power of ten of its first digit,
 // or n == 0 for zero. Printing rounds these with integer arithmetic.

@@ -122,6 +122,55 @@ void write_number(Out& out, const Spec& spec, const RealLayout& layout, const De
   }
 }
 
+// The common case, written straight from the rounded integer: e, E, f or F
+// without '#', with at most 15 decimals and, for f and F, at most 16
+// significant digits before the cut, so the whole number is an integer
+// below 10^17. Writes the number without its sign into `text` and returns
+// its length, or 0 when the case is not this one (the general layout
+// below then writes it).
+constexpr long long kDirectPrecision = 15;
+
+std::size_t write_direct(const Spec& spec, long long precision, const SixteenDigits& digits,
+                         char* text) noexcept {
+  if (spec.alt || precision > kDirectPrecision) return 0;
+  const int p = static_cast<int>(precision);
+  if (spec.conv == 'e' || spec.conv == 'E') {
+    const RoundedDigits r = round_digits(digits, p + 1);
+    // p + 1 digits, the carry's single 1 (or a zero) padded with zeros.
+    const std::uint64_t q = r.q * ten_power[p + 1 - (r.q == 0 ? p + 1 : r.count)];
+    write_fixed_digits(q, p + 1, text + 1);
+    text[0] = text[1];
+    std::size_t n = 1;
+    if (p > 0) {
+      text[1] = '.';
+      n = static_cast<std::size_t>(p) + 2;
+    }
+    const int e = r.q == 0 ? 0 : r.exponent;
+    const int mag = e < 0 ? -e : e;
+    text[n++] = is_upper(spec.conv) ? 'E' : 'e';
+    text[n++] = e < 0 ? '-' : '+';
+    text[n++] = static_cast<char>('0' + mag / 100);
+    text[n++] = static_cast<char>('0' + mag / 10 % 10);
+    text[n++] = static_cast<char>('0' + mag % 10);
+    return n;
+  }
+  if (spec.conv != 'f' && spec.conv != 'F') return 0;
+  const long long keep = static_cast<long long>(digits.exponent) + 1 + p;
+  if (keep > Decimal::kDigits) return 0;
+  const RoundedDigits r = round_digits(digits, keep);
+  // The value times 10^p, a whole number below 10^17.
+  std::uint64_t scaled = 0;
+  if (r.q != 0) scaled = r.q * ten_power[r.exponent - r.count + 1 + p];
+  int count = p + 1;  // at least one digit before the point
+  while (count < 17 && scaled >= ten_power[count]) ++count;
+  write_fixed_digits(scaled, count, text);
+  if (p == 0) return static_cast<std::size_t>(count);
+  const int whole = count - p;
+  for (int k = count; k > whole; --k) text[k] = text[k - 1];
+  text[whole] = '.';
+  return static_cast<std::size_t>(count) + 1;
+}
+
 }  // namespace
 
 bool write_real(Sink& out, const Spec& spec, const Arg& arg) noexcept {
@@ -139,6 +188,20 @@ bool write_real(Sink& out, const Spec& spec, const Arg& arg) noexcept {
 
   const long long precision = spec.precision < 0 ? 6 : spec.precision;
   const SixteenDigits digits = sixteen_digits(v);
+  const char sign = sign_of(spec, std::signbit(v));
+  char direct[kShortText];
+  const std::size_t direct_length = write_direct(spec, precision, digits, direct);
+  if (direct_length != 0) {
+    const std::size_t body = direct_length + (sign != '\0' ? 1 : 0);
+    const Field field = field_for(spec, body, true);
+    out.fill(' ', field.blanks_before);
+    if (sign != '\0') out.put(sign);
+    out.fill('0', field.zeros);
+    out.write(direct, direct_length);
+    out.fill(' ', field.blanks_after);
+    return true;
+  }
+
   Decimal d;
   RealLayout layout;
   switch (spec.conv) {
@@ -165,7 +228,6 @@ bool write_real(Sink& out, const Spec& spec, const Arg& arg) noexcept {
     }
   }
 
-  const char sign = sign_of(spec, std::signbit(v));
   const long long body_ll = (sign != '\0' ? 1 : 0) +
                             (layout.exponent_style ? 1 : layout.int_digits) +
                             (layout.point ? 1 : 0) + layout.frac_digits +

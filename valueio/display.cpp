@@ -62,6 +62,32 @@ FormatPlan plan_for(const void* value, const Conversion& c) noexcept {
   return plan;
 }
 
+// Everything one call writes, when it is no longer than this; labels and
+// tails beyond it are written piece by piece instead.
+constexpr std::size_t output_line_size = 2 * display_text_size;
+
+struct LineText {
+  char* text;
+  std::size_t length;
+  bool fits;
+
+  void append(const char* s, std::size_t n) noexcept {
+    if (!fits || n > output_line_size - length) {
+      fits = false;
+      return;
+    }
+    std::memcpy(text + length, s, n);
+    length += n;
+  }
+};
+
+void write_label(const char* label) noexcept {
+  if (label[0] != '\0') {
+    console::put(label);
+    console::put(" = ");
+  }
+}
+
 bool has_newline(const char* text) noexcept { return std::strchr(text, '\n') != nullptr; }
 
 bool has_exponent_letter(const char* text) noexcept {
@@ -115,13 +141,29 @@ void show(const char* label, const void* value, const Conversion& c) noexcept {
   const FormatPlan plan = plan_for(value, c);
   char text[display_text_size];
   const Display shown = build(text, sizeof text, value, c, plan);
-  if (label[0] != '\0') console::print("%s = ", label);
   if (shown.fits) {
+    // The label, the text, the tail and the line end go out in one write
+    // when they fit one line's buffer, else one after another.
+    char line[output_line_size];
+    LineText out{line, 0, true};
+    if (label[0] != '\0') {
+      out.append(label, std::strlen(label));
+      out.append(" = ", 3);
+    }
+    out.append(text, shown.length);
+    out.append(shown.tail, std::strlen(shown.tail));
+    if (shown.ends_line) out.append("\n", 1);
+    if (out.fits) {
+      console::put(line, out.length);
+      return;
+    }
+    write_label(label);
     console::put(text, shown.length);
     console::put(shown.tail);
     if (shown.ends_line) console::put("\n");
     return;
   }
+  write_label(label);
   // Too long for any working text: written as formatting gives it.
   const char* format = plan.format(c);
   console::print(format, value_arg(value, c.kind), plan.start);
