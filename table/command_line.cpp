@@ -31,8 +31,6 @@ CommandLine refuse(std::string message, int exit_status = exit_usage) {
   return result;
 }
 
-std::string quote(const std::string& word) { return "'" + word + "'"; }
-
 std::string all_short_names() {
   std::string names;
   for (std::size_t i = 0; i < ussa76::quantity_count; ++i) {
@@ -203,6 +201,27 @@ CommandLine check(const Arguments& args) {
 
 }  // namespace
 
+std::string printable(std::string_view text) {
+  // A control character (a newline, an escape sequence) would break the one
+  // line of a message or act on the terminal; it is shown as \xNN, and so is
+  // the backslash, so that what is shown reads back one way only.
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f || c == '\\') {
+      shown += "\\x";
+      shown += hex[byte >> 4];
+      shown += hex[byte & 0xf];
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+std::string quote(std::string_view word) { return "'" + printable(word) + "'"; }
+
 CommandLine read_command_line(int argc, const char* const* argv) {
   CLI::App app{"Tables of the U.S. Standard Atmosphere, 1976, from -5 km to 1000 km.",
                "atmtable"};
@@ -263,9 +282,7 @@ CommandLine read_command_line(int argc, const char* const* argv) {
     return result;
   } catch (const CLI::ParseError& e) {
     // Such as an option without its value; CLI11's text names the option.
-    std::string what = e.what();
-    what.erase(std::remove(what.begin(), what.end(), '\n'), what.end());
-    return refuse(what + "; see atmtable --help");
+    return refuse(printable(e.what()) + "; see atmtable --help");
   }
   // What CLI11 could not place: unknown options, and the "--" that ended them.
   for (const std::string& extra : app.remaining()) {

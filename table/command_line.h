@@ -7,6 +7,7 @@
 #include "table/request.h"
 
 #include <string>
+#include <string_view>
 
 namespace atmtable {
 
@@ -28,6 +29,11 @@ struct CommandLine {
 };
 
 CommandLine read_command_line(int argc, const char* const* argv);
+
+// Text for a message on one line: control characters and backslashes shown
+// as \xNN. `quote` also puts it in single quotes, as messages show words.
+std::string printable(std::string_view text);
+std::string quote(std::string_view word);
 
 }  // namespace atmtable
 

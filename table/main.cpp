@@ -30,7 +30,7 @@ std::string shortest(double x) {
 
 std::string describe(const Request& request, const atmtable::RowProblem& problem) {
   const atmtable::ValueWord& value = request.values[problem.word];
-  std::string what = "VALUE '" + value.word + "'";
+  std::string what = "VALUE " + atmtable::quote(value.word);
   if (value.range.rows > 1) what += " reaches " + shortest(problem.value) + ", which";
   if (problem.status == ussa76::Status::invalid_offset)
     return what + " cannot take --offset " + shortest(request.offset) + " (" +

@@ -41,6 +41,9 @@ const ErrorCase usage_errors[] = {
      "atmtable: VALUE '1km' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
     {"VALUE infinite", {"inf"}, 2,
      "atmtable: VALUE 'inf' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
+    {"control characters shown, not sent", {"1\n\x1b[2J\\"}, 2,
+     "atmtable: VALUE '1\\x0a\\x1b[2J\\x5c' is not a number; allowed: a finite number or a "
+     "range FROM:TO:STEP"},
     {"VALUE empty", {""}, 2,
      "atmtable: VALUE '' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
     {"range with two parts", {"0:100"}, 2,
