@@ -8,22 +8,17 @@
 namespace console::detail {
 namespace {
 
-constexpr std::uint64_t kTen15 = 1000000000000000ULL;
-constexpr std::uint64_t kTen16 = 10000000000000000ULL;
-
-static_assert(ten_power[15] == kTen15 && ten_power[16] == kTen16, "the powers of ten");
-
 // The general path: std::to_chars in scientific notation with 15 decimals
 // gives exactly 16 significant digits, correctly rounded:
 // "d.ddddddddddddddde+XXX". 32 bytes hold the longest.
 SixteenDigits digits_by_to_chars(double magnitude) noexcept {
   char text[32];
   const auto res = std::to_chars(text, text + sizeof text, magnitude,
-                                 std::chars_format::scientific, Decimal::kDigits - 1);
+                                 std::chars_format::scientific, DecimalDigits::max_digits - 1);
   SixteenDigits d;
   d.n = static_cast<std::uint64_t>(text[0] - '0');
-  for (int k = 2; k < 2 + Decimal::kDigits - 1; ++k) d.n = d.n * 10 + static_cast<std::uint64_t>(text[k] - '0');
-  const char* p = text + 2 + Decimal::kDigits - 1 + 1;  // past the 'e'
+  for (int k = 2; k < 2 + DecimalDigits::max_digits - 1; ++k) d.n = d.n * 10 + static_cast<std::uint64_t>(text[k] - '0');
+  const char* p = text + 2 + DecimalDigits::max_digits - 1 + 1;  // past the 'e'
   const bool negative = (*p++ == '-');
   int e = 0;
   std::from_chars(p, res.ptr, e);
@@ -55,7 +50,7 @@ std::uint64_t divide_by_ten_power(std::uint64_t q, int k) noexcept {
 }
 
 // Two decimal digits at a time, for writing an integer's digits.
-constexpr char kDigitPairs[] =
+constexpr char digit_pairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
@@ -71,7 +66,7 @@ constexpr char kDigitPairs[] =
 // (to nearest, ties to even, as the general path rounds) is exact.
 __extension__ typedef unsigned __int128 uint128;
 
-constexpr int kMaxFivePower = 27;
+constexpr int largest_five_power = 27;
 
 constexpr std::uint64_t five_power(int p) noexcept {
   std::uint64_t v = 1;
@@ -79,7 +74,7 @@ constexpr std::uint64_t five_power(int p) noexcept {
   return v;
 }
 
-constexpr std::uint64_t kFive[] = {
+constexpr std::uint64_t five_powers[] = {
     five_power(0),  five_power(1),  five_power(2),  five_power(3),  five_power(4),
     five_power(5),  five_power(6),  five_power(7),  five_power(8),  five_power(9),
     five_power(10), five_power(11), five_power(12), five_power(13), five_power(14),
@@ -95,7 +90,7 @@ struct Scaled {
 };
 
 Scaled scale(std::uint64_t m, int q, int p) noexcept {
-  const uint128 product = static_cast<uint128>(m) * kFive[p];
+  const uint128 product = static_cast<uint128>(m) * five_powers[p];
   const int shift = -(q + p);
   if (shift <= 0) return {product << -shift, false, false};
   const uint128 whole = product >> shift;
@@ -116,9 +111,9 @@ bool digits_fast(double magnitude, SixteenDigits& d) noexcept {
   // 78913 / 2^18 is log10 2 closely enough for every b in range.
   const int b = q + 52;
   int e10 = (b * 78913) >> 18;
-  if (15 - e10 > kMaxFivePower) return false;
+  if (15 - e10 > largest_five_power) return false;
   Scaled s = scale(m, q, 15 - e10);
-  if (s.whole >= kTen16) {
+  if (s.whole >= ten_power[16]) {
     ++e10;
     if (15 - e10 < 0) return false;
     s = scale(m, q, 15 - e10);
@@ -126,8 +121,8 @@ bool digits_fast(double magnitude, SixteenDigits& d) noexcept {
 
   std::uint64_t n = static_cast<std::uint64_t>(s.whole);
   if (s.above_half || (s.half && (n & 1) != 0)) ++n;
-  if (n == kTen16) {  // 9999999999999999.5 and the like
-    n = kTen15;
+  if (n == ten_power[16]) {  // 9999999999999999.5 and the like
+    n = ten_power[15];
     ++e10;
   }
   d.n = n;
@@ -142,8 +137,8 @@ void write_fixed_digits(std::uint64_t q, int count, char* out) noexcept {
   while (at >= 2) {
     const std::size_t pair = static_cast<std::size_t>(q % 100) * 2;
     q /= 100;
-    out[--at] = kDigitPairs[pair + 1];
-    out[--at] = kDigitPairs[pair];
+    out[--at] = digit_pairs[pair + 1];
+    out[--at] = digit_pairs[pair];
   }
   if (at == 1) out[0] = static_cast<char>('0' + q);
 }
@@ -160,12 +155,12 @@ RoundedDigits round_digits(SixteenDigits d, long long keep) noexcept {
   RoundedDigits out;
   if (d.n == 0 || keep < 0) return out;  // zero, or every digit below the first cut place
   out.q = d.n;
-  out.count = Decimal::kDigits;
+  out.count = DecimalDigits::max_digits;
   out.exponent = d.exponent;
-  if (keep >= Decimal::kDigits) return out;  // every digit beyond the 16 is 0
+  if (keep >= DecimalDigits::max_digits) return out;  // every digit beyond the 16 is 0
   // Half up on the cut digits: the first of them is 5 or more exactly when
   // what is cut is at least half a unit of the last kept place.
-  const int cut = Decimal::kDigits - static_cast<int>(keep);
+  const int cut = DecimalDigits::max_digits - static_cast<int>(keep);
   const std::uint64_t whole = divide_by_ten_power(d.n, cut);
   const std::uint64_t rest = d.n - whole * ten_power[cut];
   out.q = whole + (rest >= ten_power[cut] / 2 ? 1 : 0);
@@ -179,9 +174,9 @@ RoundedDigits round_digits(SixteenDigits d, long long keep) noexcept {
   return out;
 }
 
-Decimal rounded(SixteenDigits d, long long keep) noexcept {
+DecimalDigits rounded(SixteenDigits d, long long keep) noexcept {
   const RoundedDigits r = round_digits(d, keep);
-  Decimal out;
+  DecimalDigits out;
   if (r.q == 0) return out;
   int count = r.count;
   write_fixed_digits(r.q, count, out.digits);
@@ -191,12 +186,12 @@ Decimal rounded(SixteenDigits d, long long keep) noexcept {
   return out;
 }
 
-Decimal to_decimal(double v) noexcept { return rounded(sixteen_digits(v), Decimal::kDigits); }
+DecimalDigits to_decimal(double v) noexcept { return rounded(sixteen_digits(v), DecimalDigits::max_digits); }
 
-void round_half_up(Decimal& d, long long keep) noexcept {
+void round_half_up(DecimalDigits& d, long long keep) noexcept {
   if (d.count == 0 || keep >= d.count) return;
   SixteenDigits held;
-  for (int k = 0; k < Decimal::kDigits; ++k)
+  for (int k = 0; k < DecimalDigits::max_digits; ++k)
     held.n = held.n * 10 + static_cast<std::uint64_t>(d.at(k) - '0');
   held.exponent = d.exponent;
   d = rounded(held, keep);

@@ -44,10 +44,10 @@ struct SixteenDigits {
   int exponent = 0;
 };
 
-struct Decimal {
-  static constexpr int kDigits = 16;
+struct DecimalDigits {
+  static constexpr int max_digits = 16;
 
-  char digits[kDigits];  // '0'..'9'; digits[0] is non-zero unless count == 0
+  char digits[max_digits];  // '0'..'9'; digits[0] is non-zero unless count == 0
   int count = 0;         // significant digits held; 0 means the value is zero
   int exponent = 0;      // the power of ten of digits[0]
 
@@ -74,13 +74,13 @@ struct RoundedDigits {
 RoundedDigits round_digits(SixteenDigits d, long long keep) noexcept;
 
 // The same digits as text, trailing zeros dropped.
-Decimal rounded(SixteenDigits d, long long keep) noexcept;
+DecimalDigits rounded(SixteenDigits d, long long keep) noexcept;
 
 // The first 16 significant digits of |v| (v finite), trailing zeros dropped.
-Decimal to_decimal(double v) noexcept;
+DecimalDigits to_decimal(double v) noexcept;
 
-// rounded() for digits already held in a Decimal.
-void round_half_up(Decimal& d, long long keep) noexcept;
+// rounded() for digits already held in a DecimalDigits.
+void round_half_up(DecimalDigits& d, long long keep) noexcept;
 
 }  // namespace console::detail
 

@@ -88,7 +88,7 @@ int LineSource::next() noexcept {
   return c;
 }
 
-void LineSource::finish() noexcept {
+void LineSource::skip_rest() noexcept {
   while (next() != end_of_line) {
   }
 }

@@ -49,7 +49,7 @@ class LineSource {
   int next() noexcept;
 
   // Consumes what is left of the line.
-  void finish() noexcept;
+  void skip_rest() noexcept;
 
   // Characters handed out so far (the line end not counted).
   std::size_t length() const noexcept { return length_; }

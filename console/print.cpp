@@ -88,7 +88,7 @@ Formatted format_span(char* dst, std::size_t cap, const char* fmt, Arg arg,
                       FormatStart start) noexcept {
   Sink out(dst, cap);
   Span value = run(out, fmt, arg, start);
-  out.finish();
+  out.complete();
   if (value.begin == value.end) value = Span{out.total(), out.total()};
   return Formatted{out.total(), value};
 }
@@ -101,7 +101,7 @@ std::size_t print(const char* fmt, Arg arg, FormatStart start) noexcept {
   char buf[256];
   Sink out(stdout, buf, sizeof buf);
   run(out, fmt, arg, start);
-  out.finish();
+  out.complete();
   return out.total();
 }
 

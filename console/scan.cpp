@@ -23,13 +23,13 @@ int first_nonblank(LineSource& line) noexcept {
 
 // Ends a scan: the rest of the line is consumed, and a line that could not
 // be read (a read error) yields no value whatever was seen of it.
-ScanResult finish(LineSource& line, ScanResult result) noexcept {
-  line.finish();
+ScanResult end_scan(LineSource& line, ScanResult result) noexcept {
+  line.skip_rest();
   if (line.no_line()) return ScanResult{0, 0};
   return result;
 }
 
-// Decimal exponents are counted with saturation at this bound, far beyond
+// ScannedNumber exponents are counted with saturation at this bound, far beyond
 // any exponent that matters (|order| > 400 already decides the result) and
 // far from overflow: two saturated values still add up inside long long.
 constexpr long long exponent_limit = 1000000000000000LL;
@@ -48,7 +48,7 @@ long long saturated(long long x) noexcept {
 // first 800 digits decide the rounding except when the number is exactly
 // such a point; whether any dropped digit is nonzero settles that case,
 // and one extra nonzero digit appended to the 800 carries that fact.
-struct Decimal {
+struct ScannedNumber {
   static constexpr std::size_t max_digits = 800;
 
   char digits[max_digits];
@@ -79,10 +79,10 @@ struct Decimal {
 };
 
 // The digits, a sticky digit, 'e', a sign and a long long exponent.
-constexpr std::size_t real_text_size = Decimal::max_digits + 1 + 1 + 1 + 20;
+constexpr std::size_t real_text_size = ScannedNumber::max_digits + 1 + 1 + 1 + 20;
 
 template <class Real>
-Real nearest(const Decimal& number, bool negative) noexcept {
+Real nearest(const ScannedNumber& number, bool negative) noexcept {
   const Real zero = negative ? -Real(0) : Real(0);
   const Real infinity = negative ? -std::numeric_limits<Real>::infinity()
                                  : std::numeric_limits<Real>::infinity();
@@ -120,7 +120,7 @@ ScanResult scan_real_as(LineSource& line, Real& out) noexcept {
     negative = (c == '-');
     c = line.next();
   }
-  Decimal number;
+  ScannedNumber number;
   bool any_digit = false;
   std::size_t end = 0;
   for (; is_digit(c); c = line.next()) {
@@ -136,7 +136,7 @@ ScanResult scan_real_as(LineSource& line, Real& out) noexcept {
       end = line.length();
     }
   }
-  if (!any_digit) return finish(line, ScanResult{0, 0});
+  if (!any_digit) return end_scan(line, ScanResult{0, 0});
 
   if (c == 'e' || c == 'E') {
     c = line.next();
@@ -152,7 +152,7 @@ ScanResult scan_real_as(LineSource& line, Real& out) noexcept {
     }
     number.exponent = saturated(number.exponent + (negative_exponent ? -exponent : exponent));
   }
-  const ScanResult result = finish(line, ScanResult{1, end});
+  const ScanResult result = end_scan(line, ScanResult{1, end});
   if (result.count == 1) out = nearest<Real>(number, negative);
   return result;
 }
@@ -167,8 +167,8 @@ ScanResult store(ScanResult result, T value, void* dest) noexcept {
 
 ScanResult scan_char(LineSource& line, unsigned char& out) noexcept {
   const int c = line.next();
-  if (c == end_of_line) return finish(line, ScanResult{0, 0});
-  const ScanResult result = finish(line, ScanResult{1, 1});
+  if (c == end_of_line) return end_scan(line, ScanResult{0, 0});
+  const ScanResult result = end_scan(line, ScanResult{1, 1});
   if (result.count == 1) out = static_cast<unsigned char>(c);
   return result;
 }
@@ -180,7 +180,7 @@ ScanResult scan_integer(LineSource& line, std::uint64_t& out) noexcept {
     negative = (c == '-');
     c = line.next();
   }
-  if (!is_digit(c)) return finish(line, ScanResult{0, 0});
+  if (!is_digit(c)) return end_scan(line, ScanResult{0, 0});
   // Unsigned arithmetic wraps modulo 2^64, which keeps exactly the
   // low-order bits that any narrower width takes.
   std::uint64_t value = 0;
@@ -189,7 +189,7 @@ ScanResult scan_integer(LineSource& line, std::uint64_t& out) noexcept {
     value = value * 10u + static_cast<std::uint64_t>(c - '0');
     end = line.length();
   }
-  const ScanResult result = finish(line, ScanResult{1, end});
+  const ScanResult result = end_scan(line, ScanResult{1, end});
   if (result.count == 1) out = negative ? 0u - value : value;
   return result;
 }
@@ -200,7 +200,7 @@ ScanResult scan_real(LineSource& line, double& out) noexcept { return scan_real_
 
 ScanResult scan_line(LineSource& line, const char* conversion, void* dest) noexcept {
   const int index = scan_conversion_index(conversion);
-  if (index < 0) return finish(line, ScanResult{0, 0});
+  if (index < 0) return end_scan(line, ScanResult{0, 0});
   const ScanConversion* row = &scan_conversions[index];
   switch (row->as) {
     case ScanAs::character: {
@@ -225,7 +225,7 @@ ScanResult scan_line(LineSource& line, const char* conversion, void* dest) noexc
       return store(result, x, dest);
     }
   }
-  return finish(line, ScanResult{0, 0});
+  return end_scan(line, ScanResult{0, 0});
 }
 
 }  // namespace console

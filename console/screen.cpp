@@ -14,11 +14,11 @@
 namespace console {
 namespace {
 
-constexpr int kPaletteSize = 16;
+constexpr int palette_size = 16;
 
 // SGR 30-37 / 90-97, in PC order: black, blue, green, cyan, red, magenta,
 // brown (ANSI yellow, dark on most palettes), light grey; then bright forms.
-constexpr const char* kTextColour[kPaletteSize] = {
+constexpr const char* text_colour_codes[palette_size] = {
     "\033[30m", "\033[34m", "\033[32m", "\033[36m",
     "\033[31m", "\033[35m", "\033[33m", "\033[37m",
     "\033[90m", "\033[94m", "\033[92m", "\033[96m",
@@ -26,15 +26,15 @@ constexpr const char* kTextColour[kPaletteSize] = {
 };
 
 // SGR 40-47 / 100-107, in the same PC order.
-constexpr const char* kBackground[kPaletteSize] = {
+constexpr const char* background_codes[palette_size] = {
     "\033[40m",  "\033[44m",  "\033[42m",  "\033[46m",
     "\033[41m",  "\033[45m",  "\033[43m",  "\033[47m",
     "\033[100m", "\033[104m", "\033[102m", "\033[106m",
     "\033[101m", "\033[105m", "\033[103m", "\033[107m",
 };
 
-constexpr const char* kResetAttributes = "\033[0m";
-constexpr const char* kClearAndHome = "\033[2J\033[H";
+constexpr const char* reset_attributes = "\033[0m";
+constexpr const char* clear_and_home = "\033[2J\033[H";
 
 // The settings made so far; -1 until the first one.
 int video_mode = -1;
@@ -51,16 +51,16 @@ bool is_text_mode(int mode) noexcept {
 }  // namespace
 
 const char* text_colour_sequence(int colour) noexcept {
-  return colour >= 0 && colour < kPaletteSize ? kTextColour[colour] : nullptr;
+  return colour >= 0 && colour < palette_size ? text_colour_codes[colour] : nullptr;
 }
 
 const char* background_sequence(int colour) noexcept {
-  return colour >= 0 && colour < kPaletteSize ? kBackground[colour] : nullptr;
+  return colour >= 0 && colour < palette_size ? background_codes[colour] : nullptr;
 }
 
 int set_video_mode(int mode) noexcept {
   if (!on_terminal() || !is_text_mode(mode)) return -1;
-  put(kResetAttributes);
+  put(reset_attributes);
   const int previous = video_mode;
   video_mode = mode;
   // The reset brought back the terminal's own colours.
@@ -70,7 +70,7 @@ int set_video_mode(int mode) noexcept {
 }
 
 std::int32_t set_background(std::int32_t colour) noexcept {
-  const char* sequence = colour >= 0 && colour < kPaletteSize
+  const char* sequence = colour >= 0 && colour < palette_size
                              ? background_sequence(static_cast<int>(colour))
                              : nullptr;
   if (!on_terminal() || sequence == nullptr) return -1;
@@ -91,7 +91,7 @@ int set_text_colour(int colour) noexcept {
 
 int clear_screen(int area) noexcept {
   if (!on_terminal() || area != 0) return -1;
-  put(kClearAndHome);
+  put(clear_and_home);
   return 0;
 }
 

@@ -56,8 +56,8 @@ class Sink {
     for (std::size_t k = 0; k < n; ++k) put(c);
   }
 
-  // Terminates a text, or hands what is buffered to the stream.
-  void finish() noexcept {
+  // Ends the output: terminates a text, or hands what is buffered to the stream.
+  void complete() noexcept {
     if (stream_ == nullptr) {
       if (terminate_) buf_[len_] = '\0';
     } else {

@@ -47,7 +47,7 @@ struct LocalText {
 
 // Writes the digits at significant places first .. first+n-1.
 template <class Out>
-void write_digits(Out& out, const Decimal& d, long long first, long long n) noexcept {
+void write_digits(Out& out, const DecimalDigits& d, long long first, long long n) noexcept {
   if (n <= 0) return;
   if (first < 0) {  // zeros between the point and the first significant digit
     const long long z = (-first < n) ? -first : n;
@@ -64,7 +64,7 @@ void write_digits(Out& out, const Decimal& d, long long first, long long n) noex
   if (n > 0) out.fill('0', static_cast<std::size_t>(n));
 }
 
-RealLayout fixed_layout(const Decimal& d, long long frac, bool alt) noexcept {
+RealLayout fixed_layout(const DecimalDigits& d, long long frac, bool alt) noexcept {
   RealLayout l;
   l.int_digits = (d.count > 0 && d.exponent >= 0) ? d.exponent + 1 : 1;
   l.frac_digits = frac;
@@ -93,11 +93,11 @@ void write_non_finite(Sink& out, const Spec& spec, double v) noexcept {
 
 // A real's text short enough to compose in place: a sign, 17 digits, a
 // point and the exponent fit many times over.
-constexpr long long kShortText = 64;
+constexpr long long short_text_size = 64;
 
 // The sign, the zeros of a zero-filled field, and the number.
 template <class Out>
-void write_number(Out& out, const Spec& spec, const RealLayout& layout, const Decimal& d,
+void write_number(Out& out, const Spec& spec, const RealLayout& layout, const DecimalDigits& d,
                   char sign, std::size_t zeros) noexcept {
   if (sign != '\0') out.put(sign);
   out.fill('0', zeros);
@@ -128,11 +128,11 @@ void write_number(Out& out, const Spec& spec, const RealLayout& layout, const De
 // below 10^17. Writes the number without its sign into `text` and returns
 // its length, or 0 when the case is not this one (the general layout
 // below then writes it).
-constexpr long long kDirectPrecision = 15;
+constexpr long long direct_precision_limit = 15;
 
 std::size_t write_direct(const Spec& spec, long long precision, const SixteenDigits& digits,
                          char* text) noexcept {
-  if (spec.alt || precision > kDirectPrecision) return 0;
+  if (spec.alt || precision > direct_precision_limit) return 0;
   const int p = static_cast<int>(precision);
   if (spec.conv == 'e' || spec.conv == 'E') {
     const RoundedDigits r = round_digits(digits, p + 1);
@@ -156,7 +156,7 @@ std::size_t write_direct(const Spec& spec, long long precision, const SixteenDig
   }
   if (spec.conv != 'f' && spec.conv != 'F') return 0;
   const long long keep = static_cast<long long>(digits.exponent) + 1 + p;
-  if (keep > Decimal::kDigits) return 0;
+  if (keep > DecimalDigits::max_digits) return 0;
   const RoundedDigits r = round_digits(digits, keep);
   // The value times 10^p, a whole number below 10^17.
   std::uint64_t scaled = 0;
@@ -189,7 +189,7 @@ bool write_real(Sink& out, const Spec& spec, const Arg& arg) noexcept {
   const long long precision = spec.precision < 0 ? 6 : spec.precision;
   const SixteenDigits digits = sixteen_digits(v);
   const char sign = sign_of(spec, std::signbit(v));
-  char direct[kShortText];
+  char direct[short_text_size];
   const std::size_t direct_length = write_direct(spec, precision, digits, direct);
   if (direct_length != 0) {
     const std::size_t body = direct_length + (sign != '\0' ? 1 : 0);
@@ -202,7 +202,7 @@ bool write_real(Sink& out, const Spec& spec, const Arg& arg) noexcept {
     return true;
   }
 
-  Decimal d;
+  DecimalDigits d;
   RealLayout layout;
   switch (spec.conv) {
     case 'e': case 'E':
@@ -235,8 +235,8 @@ bool write_real(Sink& out, const Spec& spec, const Arg& arg) noexcept {
   const Field field = field_for(spec, static_cast<std::size_t>(body_ll), true);
 
   out.fill(' ', field.blanks_before);
-  if (body_ll + static_cast<long long>(field.zeros) <= kShortText) {
-    char text[kShortText];
+  if (body_ll + static_cast<long long>(field.zeros) <= short_text_size) {
+    char text[short_text_size];
     LocalText local{text};
     write_number(local, spec, layout, d, sign, field.zeros);
     out.write(text, static_cast<std::size_t>(local.at - text));

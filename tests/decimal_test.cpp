@@ -28,12 +28,12 @@ std::string reference(double v, int& exponent) {
 void expect_same_digits(double v) {
   int exponent = 0;
   const std::string expected = reference(v, exponent);
-  const console::detail::Decimal d = console::detail::to_decimal(v);
+  const console::detail::DecimalDigits d = console::detail::to_decimal(v);
   ASSERT_EQ(std::string(d.digits, static_cast<std::size_t>(d.count)), expected) << v;
   ASSERT_EQ(d.exponent, exponent) << v;
 }
 
-TEST(Decimal, SixteenDigitsAtTheEdgesOfEveryPath) {
+TEST(DecimalDigits, SixteenDigitsAtTheEdgesOfEveryPath) {
   static const double values[] = {
       0.0, 1.0, 101325.0, 0.1, 288.15, 1.0 / 3.0, 2.0 / 3.0,
       1e-12, 9.999999999999999e-13, 1e16, 9999999999999998.0, 1e15, 999999999999999.9,
@@ -50,7 +50,7 @@ TEST(Decimal, SixteenDigitsAtTheEdgesOfEveryPath) {
   }
 }
 
-TEST(Decimal, SixteenDigitsOfRandomValues) {
+TEST(DecimalDigits, SixteenDigitsOfRandomValues) {
   std::mt19937_64 random(20261222);
   for (int k = 0; k < 200000; ++k) {
     // Random bit patterns across the fast path's range and beyond it.
@@ -63,8 +63,8 @@ TEST(Decimal, SixteenDigitsOfRandomValues) {
   }
 }
 
-TEST(Decimal, HalfUpRoundingCarries) {
-  console::detail::Decimal d = console::detail::to_decimal(9.99995);
+TEST(DecimalDigits, HalfUpRoundingCarries) {
+  console::detail::DecimalDigits d = console::detail::to_decimal(9.99995);
   console::detail::round_half_up(d, 5);
   EXPECT_EQ(std::string(d.digits, static_cast<std::size_t>(d.count)), "1");
   EXPECT_EQ(d.exponent, 1);

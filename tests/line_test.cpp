@@ -127,7 +127,7 @@ TEST(LineSource, HandsOutOneLineThenOnlyItsEnd) {
 
   // The second line is the rest of the text, ended by the end of input.
   console::LineSource second = console::LineSource::from_text(text + 3, 2);
-  second.finish();
+  second.skip_rest();
   EXPECT_EQ(second.length(), 2u);
   EXPECT_FALSE(second.no_line());
   EXPECT_EQ(second.taken(), 2u);
