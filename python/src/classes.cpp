@@ -30,13 +30,24 @@ std::string quantity_doc(const QuantityInfo& info) {
 
 std::string float_text(double value) { return py::repr(py::float_(value)).cast<std::string>(); }
 
+// The Python names of the statuses, in the order of their values.
+constexpr const char* status_names[] = {"ok", "out_of_range", "not_a_number", "invalid_offset"};
+constexpr int status_count = sizeof status_names / sizeof status_names[0];
+static_assert(static_cast<int>(Status::invalid_offset) == status_count - 1,
+              "one name per status, in order");
+
+const char* status_name(Status s) {
+  const int i = static_cast<int>(s);
+  return i >= 0 && i < status_count ? status_names[i] : "unknown";
+}
+
 // The altitude and the quantities a table shows by default.
 constexpr ussa76::Quantity repr_quantities[] = {ussa76::Quantity::Z, ussa76::Quantity::T,
                                                 ussa76::Quantity::p, ussa76::Quantity::rho,
                                                 ussa76::Quantity::a};
 
 std::string state_repr(const State& s) {
-  std::string text = std::string("State(status=") + ussa76::to_string(s.status);
+  std::string text = std::string("State(status=") + status_name(s.status);
   for (ussa76::Quantity q : repr_quantities) {
     const QuantityInfo& info = ussa76::info(q);
     text += std::string(", ") + info.short_name + "=" + float_text(s.*info.field);
@@ -45,7 +56,6 @@ std::string state_repr(const State& s) {
 }
 
 std::string state_array_repr(const StateArray& a) {
-  constexpr int status_count = 4;  // ok .. invalid_offset
   std::size_t counts[status_count] = {};
   const std::int8_t* status = a.status.data();
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -55,8 +65,7 @@ std::string state_array_repr(const StateArray& a) {
       "StateArray(shape=" + py::repr(a.status.attr("shape")).cast<std::string>();
   for (int s = 0; s < status_count; ++s) {
     if (counts[s] == 0) continue;
-    text += std::string(", ") + ussa76::to_string(static_cast<Status>(s)) + ": " +
-            std::to_string(counts[s]);
+    text += std::string(", ") + status_names[s] + "=" + std::to_string(counts[s]);
   }
   return text + ")";
 }
@@ -65,17 +74,15 @@ std::string state_array_repr(const StateArray& a) {
 // status arrays: a.status == ussa76.Status.ok.
 void bind_status(py::module_& m) {
   py::list members;
-  members.append(py::make_tuple("ok", static_cast<int>(Status::ok)));
-  members.append(py::make_tuple("out_of_range", static_cast<int>(Status::out_of_range)));
-  members.append(py::make_tuple("not_a_number", static_cast<int>(Status::not_a_number)));
-  members.append(py::make_tuple("invalid_offset", static_cast<int>(Status::invalid_offset)));
+  for (int s = 0; s < status_count; ++s) members.append(py::make_tuple(status_names[s], s));
   py::object status = py::module_::import("enum").attr("IntEnum")(
       "Status", members, py::arg("module") = m.attr("__name__"));
   status.attr("__doc__") =
       "What a result holds: ok (0); out_of_range (1), outside -5..1000 km geometric or what "
       "the input maps to; not_a_number (2), the input was NaN; invalid_offset (3), a "
-      "temperature offset that is not finite, makes the temperature zero or negative, or is "
-      "nonzero at or above 86 km. Every status but ok comes with every quantity NaN.";
+      "temperature offset that is not finite, exceeds max_temperature_offset in size, makes "
+      "the temperature zero or negative, or is nonzero at or above 86 km. Every status but "
+      "ok comes with every quantity NaN.";
   m.attr("Status") = status;
 }
 
@@ -124,7 +131,8 @@ void bind_state(py::module_& m) {
     const QuantityInfo& info = ussa76::quantities()[q];
     double State::*member = info.field;
     state.def_property_readonly(
-        info.field_name, [member](const State& s) { return s.*member; }, quantity_doc(info).c_str());
+        info.field_name, [member](const State& s) { return s.*member; },
+        quantity_doc(info).c_str());
   }
   state
       .def(

@@ -102,7 +102,8 @@ std::string altitude_doc(const char* param, const char* kind, const char* unit) 
          "    temperature offset in K (ISA +/- dT). Below 86 km the pressure stays\n"
          "    the standard's and the temperature is offset; density and every\n"
          "    temperature-dependent quantity follow from the offset temperature.\n"
-         "    At or above 86 km a nonzero offset is invalid_offset.\n"
+         "    At or above 86 km a nonzero offset is invalid_offset, as is one\n"
+         "    larger than max_temperature_offset in size.\n"
          "\n"
          "Raises\n------\n"
          "ValueError\n"
@@ -122,7 +123,8 @@ std::string altitude_feet_doc(const char* kind) {
 
 std::string inverse_doc(const char* param, const char* what, const char* unit) {
   return std::string("The standard atmosphere where its ") + what + " equals the argument.\n\n" +
-         "Parameters\n----------\n" + param + " : float or array-like\n    " + what + " in " + unit +
+         "Parameters\n----------\n" + param + " : float or array-like\n    " + what + " in " +
+         unit +
          ".\n\n"
          "The altitude is looked for within -5..1000 km geometric. Near 86 km the\n"
          "standard's pressure and density rise by about 1e-5 relative, so a value\n"

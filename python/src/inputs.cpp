@@ -52,8 +52,10 @@ ussa76::State checked(const ussa76::State& state, double value, double offset,
                           " to " + text(kind.highest()) + " " + kind.unit);
   }
   throw py::value_error("temperature offset " + text(offset) + " K is invalid at " + input +
-                        ": an offset must be finite, keep the temperature above 0 K, "
-                        "and be 0 at or above 86 km geometric");
+                        ": an offset must be finite, at most " +
+                        text(ussa76::max_temperature_offset) +
+                        " K in size, keep the temperature above 0 K, and be 0 at or above "
+                        "86 km geometric");
 }
 
 }  // namespace ussa76_python

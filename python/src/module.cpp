@@ -2,6 +2,8 @@
 // numpy arrays. Nothing is computed here; every value comes from the library.
 #include <pybind11/pybind11.h>
 
+#include <string>
+
 #include "classes.h"
 #include "docs.h"
 #include "inputs.h"
@@ -12,62 +14,47 @@ using namespace ussa76_python;
 
 namespace {
 
-void bind_altitude_functions(py::module_& m) {
-  py::options options;  // the docstrings carry their own signatures
-  options.disable_function_signatures();
+using AltitudeFunction = ussa76::State (*)(double, double) noexcept;
+using InverseFunction = ussa76::State (*)(double) noexcept;
+
+// `name(param, offset=0.0)` over `at`; the docstring carries the signature.
+void def_altitude(py::module_& m, const char* name, const char* param, AltitudeFunction at,
+                  const InputKind& kind, const std::string& doc) {
   m.def(
-      "at_geometric",
-      [](py::handle z, double offset) {
-        return compute(z, offset, geometric_metres,
-                       [offset](double v) noexcept { return ussa76::at_geometric(v, offset); });
+      name,
+      [at, &kind](py::handle x, double offset) {
+        return compute(x, offset, kind, [at, offset](double v) noexcept { return at(v, offset); });
       },
-      py::arg("z"), py::arg("offset") = 0.0, with_signature("at_geometric(z, offset=0.0)", altitude_doc("z", "geometric", "m")).c_str());
-  m.def(
-      "at_geopotential",
-      [](py::handle h, double offset) {
-        return compute(h, offset, geopotential_metres, [offset](double v) noexcept {
-          return ussa76::at_geopotential(v, offset);
-        });
-      },
-      py::arg("h"), py::arg("offset") = 0.0,
-      with_signature("at_geopotential(h, offset=0.0)",
-                     altitude_doc("h", "geopotential", "m' (geopotential metres)"))
-          .c_str());
-  m.def(
-      "at_geometric_feet",
-      [](py::handle z, double offset) {
-        return compute(z, offset, geometric_feet, [offset](double v) noexcept {
-          return ussa76::at_geometric_feet(v, offset);
-        });
-      },
-      py::arg("z"), py::arg("offset") = 0.0, with_signature("at_geometric_feet(z, offset=0.0)", altitude_feet_doc("geometric")).c_str());
-  m.def(
-      "at_geopotential_feet",
-      [](py::handle h, double offset) {
-        return compute(h, offset, geopotential_feet, [offset](double v) noexcept {
-          return ussa76::at_geopotential_feet(v, offset);
-        });
-      },
-      py::arg("h"), py::arg("offset") = 0.0, with_signature("at_geopotential_feet(h, offset=0.0)", altitude_feet_doc("geopotential")).c_str());
+      py::arg(param), py::arg("offset") = 0.0,
+      with_signature((std::string(name) + "(" + param + ", offset=0.0)").c_str(), doc).c_str());
 }
 
-void bind_inverse_functions(py::module_& m) {
-  py::options options;
+// `name(param)` over `from`.
+void def_inverse(py::module_& m, const char* name, const char* param, InverseFunction from,
+                 const InputKind& kind, const std::string& doc) {
+  m.def(
+      name,
+      [from, &kind](py::handle x) {
+        return compute(x, 0.0, kind, [from](double v) noexcept { return from(v); });
+      },
+      py::arg(param), with_signature((std::string(name) + "(" + param + ")").c_str(), doc).c_str());
+}
+
+void bind_functions(py::module_& m) {
+  py::options options;  // the docstrings carry their own signatures
   options.disable_function_signatures();
-  m.def(
-      "from_pressure",
-      [](py::handle p) {
-        return compute(p, 0.0, pressure_pascals,
-                       [](double v) noexcept { return ussa76::from_pressure(v); });
-      },
-      py::arg("p"), with_signature("from_pressure(p)", inverse_doc("p", "pressure", "Pa")).c_str());
-  m.def(
-      "from_density",
-      [](py::handle rho) {
-        return compute(rho, 0.0, density_kg_per_m3,
-                       [](double v) noexcept { return ussa76::from_density(v); });
-      },
-      py::arg("rho"), with_signature("from_density(rho)", inverse_doc("rho", "density", "kg/m^3")).c_str());
+  def_altitude(m, "at_geometric", "z", &ussa76::at_geometric, geometric_metres,
+               altitude_doc("z", "geometric", "m"));
+  def_altitude(m, "at_geopotential", "h", &ussa76::at_geopotential, geopotential_metres,
+               altitude_doc("h", "geopotential", "m' (geopotential metres)"));
+  def_altitude(m, "at_geometric_feet", "z", &ussa76::at_geometric_feet, geometric_feet,
+               altitude_feet_doc("geometric"));
+  def_altitude(m, "at_geopotential_feet", "h", &ussa76::at_geopotential_feet, geopotential_feet,
+               altitude_feet_doc("geopotential"));
+  def_inverse(m, "from_pressure", "p", &ussa76::from_pressure, pressure_pascals,
+              inverse_doc("p", "pressure", "Pa"));
+  def_inverse(m, "from_density", "rho", &ussa76::from_density, density_kg_per_m3,
+              inverse_doc("rho", "density", "kg/m^3"));
 }
 
 void bind_conversions(py::module_& m) {
@@ -84,10 +71,10 @@ void bind_conversions(py::module_& m) {
 PYBIND11_MODULE(ussa76, m) {
   m.doc() = module_doc();
   bind_classes(m);
-  bind_altitude_functions(m);
-  bind_inverse_functions(m);
+  bind_functions(m);
   bind_conversions(m);
   m.attr("min_altitude") = ussa76::min_altitude;
   m.attr("max_altitude") = ussa76::max_altitude;
+  m.attr("max_temperature_offset") = ussa76::max_temperature_offset;
   m.attr("quantity_count") = ussa76::quantity_count;
 }

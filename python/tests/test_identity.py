@@ -27,7 +27,8 @@ INNER = METRES[(METRES > -5000.0) & (METRES < 1e6)]
 
 def table(options, values):
     """atmtable's csv for `values` as a dict of float arrays by short name."""
-    command = [ATMTABLE, "-f", "csv", "-q", "all", *options, "--", *(repr(float(v)) for v in values)]
+    command = [ATMTABLE, "-f", "csv", "-q", "all", *options, "--",
+               *(repr(float(v)) for v in values)]
     done = subprocess.run(command, capture_output=True, text=True, timeout=60)
     assert done.returncode == 0, done.stderr
     reader = csv.reader(io.StringIO(done.stdout))

@@ -33,6 +33,10 @@ ROWS = [
     (ussa76.at_geometric, 90000.0, 10.0, OFFSET),
     (ussa76.at_geometric, 5000.0, -400.0, OFFSET),
     (ussa76.at_geometric, 5000.0, math.nan, OFFSET),
+    (ussa76.at_geometric, 5000.0, ussa76.max_temperature_offset, OK),
+    (ussa76.at_geometric, 5000.0, -ussa76.max_temperature_offset, OFFSET),
+    (ussa76.at_geometric, 5000.0, np.nextafter(ussa76.max_temperature_offset, 2e3), OFFSET),
+    (ussa76.at_geometric, 5000.0, math.inf, OFFSET),
     (ussa76.at_geopotential, 2e6, 0.0, OUT),
     (ussa76.at_geometric_feet, 1e6 / 0.3048 * 1.001, 0.0, OUT),
     (ussa76.from_pressure, 0.0, None, OUT),
@@ -76,7 +80,7 @@ def test_scalar_out_of_range_or_bad_offset_raises(function, value, offset, statu
     if status == OUT:
         assert "outside the standard's range" in message
     else:
-        assert "offset" in message
+        assert message.startswith(f"temperature offset {offset!r} K is invalid at "), message
 
 
 @pytest.mark.parametrize("function", [ussa76.at_geometric, ussa76.at_geopotential,
