@@ -2,15 +2,16 @@
 
     python3 bench/python_bench.py        # with the module importable
 
-Times ussa76.at_geometric (every quantity) for 10^6 altitudes in -5..86 km
-against numpy computing temperature, pressure and density alone the usual
-way (per layer, boolean masks or numpy.where, numpy.power and numpy.exp),
-and the module's cost per element above 86 km. Medians of interleaved
-repetitions; ratio = module time / numpy time.
+Times ussa76.at_geometric (every quantity) for 10^6 altitudes in -5..86 km,
+in random order and ascending, against numpy computing temperature, pressure
+and density alone the usual way (per layer, boolean masks or numpy.where,
+numpy.power and numpy.exp), and the module's cost per element above 86 km.
+Medians of interleaved repetitions; ratio = module time / numpy time.
 """
 
 import statistics
 import time
+from concurrent.futures import ThreadPoolExecutor
 
 import numpy as np
 
@@ -92,25 +93,42 @@ def median_seconds(functions, argument):
     return {name: statistics.median(t) for name, t in times.items()}
 
 
-def main():
-    rng = np.random.default_rng(1976)
-    lower = rng.uniform(-5000.0, 86000.0, COUNT)
-    upper = rng.uniform(86000.0, 1e6, COUNT)
-    check_baselines_agree(lower[:10000])
-    lower_times = median_seconds({
+def compare_below_86_km(name, z):
+    times = median_seconds({
         "ussa76.at_geometric, all 24 quantities": ussa76.at_geometric,
         "numpy, boolean masks, T p rho": numpy_masks,
         "numpy, numpy.where, T p rho": numpy_where,
-    }, lower)
-    upper_time = median_seconds({"upper": ussa76.at_geometric}, upper)["upper"]
+    }, z)
+    ours = times["ussa76.at_geometric, all 24 quantities"]
+    print(f"{COUNT} altitudes in -5..86 km, {name}")
+    for label, seconds in times.items():
+        ratio = "" if seconds is ours else f"  ratio {ours / seconds:.2f}"
+        print(f"  {label:40s} {seconds * 1e3:8.1f} ms  {seconds / COUNT * 1e9:6.1f} ns/element"
+              f"{ratio}")
+    return ours
 
-    ours = lower_times["ussa76.at_geometric, all 24 quantities"]
-    print(f"{COUNT} altitudes in -5..86 km, medians of {REPETITIONS} interleaved runs")
-    for name, seconds in lower_times.items():
-        print(f"  {name:40s} {seconds * 1e3:8.1f} ms  {seconds / COUNT * 1e9:6.1f} ns/element")
-    fastest = min(t for name, t in lower_times.items() if name.startswith("numpy"))
-    print(f"ratio ussa76 / fastest numpy: {ours / fastest:.2f} (target <= 1)")
-    print(f"{COUNT} altitudes in 86..1000 km: ussa76.at_geometric "
+
+def in_threads(z, threads=4):
+    """at_geometric on `threads` slices of z at once: the call releases the GIL,
+    so Python threads run the library side by side."""
+    with ThreadPoolExecutor(threads) as pool:
+        return list(pool.map(ussa76.at_geometric, np.array_split(z, threads)))
+
+
+def main():
+    rng = np.random.default_rng(1976)
+    check_baselines_agree(rng.uniform(-5000.0, 86000.0, 10000))
+    print(f"medians of {REPETITIONS} interleaved runs; ratio = ussa76 time / numpy time "
+          "(target <= 1)")
+    ours = compare_below_86_km("in random order", rng.uniform(-5000.0, 86000.0, COUNT))
+    compare_below_86_km("ascending (a profile grid)", np.linspace(-5000.0, 86000.0, COUNT))
+    lower = rng.uniform(-5000.0, 86000.0, COUNT)
+    threaded = median_seconds({"threads": in_threads}, lower)["threads"]
+    print(f"  the same, random, split over 4 Python threads: {threaded * 1e3:.1f} ms "
+          f"({ours / threaded:.1f} x faster than one call)")
+    upper = rng.uniform(86000.0, 1e6, COUNT)
+    upper_time = median_seconds({"upper": ussa76.at_geometric}, upper)["upper"]
+    print(f"{COUNT} altitudes in 86..1000 km in random order: ussa76.at_geometric "
           f"{upper_time * 1e3:.1f} ms, {upper_time / COUNT * 1e9:.1f} ns/element "
           f"({upper_time / ours:.2f} x the cost below 86 km)")
 
