@@ -13,8 +13,9 @@
 // has every quantity the standard defines at its altitude finite and (but
 // the altitudes, and hydrogen below 150 km) positive, and every other one
 // NaN; NaN input gives not_a_number; an altitude in range with an offset
-// within bounds below 86 km gives ok; an inverse's state has the asked
-// value, to the search's tolerance.
+// within bounds below 86 km gives ok, and so does every geopotential
+// altitude between the range's converted ends without an offset; an
+// inverse's state has the asked value, to the search's tolerance.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -31,6 +32,10 @@ using ussa76::Status;
 constexpr double kFeet = 0.3048;  // m
 constexpr double kLowestPressure = 1e-9, kHighestPressure = 2e5;  // Pa, a little beyond
 constexpr double kLowestDensity = 1e-15, kHighestDensity = 3.0;   // kg/m^3, a little beyond
+// The range's ends as geopotential altitudes, H = r0·Z/(r0 + Z), m'.
+constexpr double kR0 = 6356766.0;  // m, the standard's earth radius
+constexpr double kLowestGeopotential = kR0 * -5000.0 / (kR0 + -5000.0);
+constexpr double kHighestGeopotential = kR0 * 1e6 / (kR0 + 1e6);
 // An inverse's state holds the asked value to this relative difference:
 // the upper search stops within 1e-4 m, a few 1e-8 of the scale height.
 constexpr double kInverseMatch = 1e-6;
@@ -118,6 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (call == 0 && arg >= ussa76::min_altitude && arg < 86000.0 && std::fabs(offset) <= 100.0) {
     // Every temperature below 86 km is above 186 K, so such an offset is valid.
     FUZZ_CHECK(s.status == Status::ok, "at_geometric(%.17g, %.17g): status %s", arg, offset,
+               ussa76::to_string(s.status));
+  }
+  if (call == 1 && offset == 0.0 && arg >= kLowestGeopotential && arg <= kHighestGeopotential) {
+    FUZZ_CHECK(s.status == Status::ok, "at_geopotential(%.17g): status %s", arg,
                ussa76::to_string(s.status));
   }
   if (call == 0 && (arg < ussa76::min_altitude || arg > ussa76::max_altitude)) {

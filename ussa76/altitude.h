@@ -8,7 +8,7 @@
 namespace ussa76::detail {
 
 // H = r0·Z/(r0 + Z), geopotential metres.
-inline double geopotential_from_geometric(double z) noexcept { return r0 * z / (r0 + z); }
+constexpr double geopotential_from_geometric(double z) noexcept { return r0 * z / (r0 + z); }
 
 // Z = r0·H/(r0 − H), metres; only meaningful for H < r0.
 inline double geometric_from_geopotential(double h) noexcept { return r0 * h / (r0 - h); }

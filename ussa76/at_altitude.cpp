@@ -16,6 +16,13 @@ constexpr double metres_per_foot = 0.3048;  // exact, by definition
 
 bool in_range(double z) noexcept { return z >= min_altitude && z <= max_altitude; }
 
+// The range in geopotential altitude: the geometric ends converted exactly as
+// every State's own H is, so that H is always accepted back. Converting such
+// an H to Z may round a hair past an end; Z is then the end itself.
+constexpr double min_geopotential = detail::geopotential_from_geometric(min_altitude);
+constexpr double max_geopotential = detail::geopotential_from_geometric(max_altitude);
+static_assert(max_geopotential < detail::r0, "every accepted H has a geometric altitude");
+
 // Z and H name the same altitude, Z within the standard's range.
 State evaluate(double z, double h, double temperature_offset) noexcept {
   if (!(std::fabs(temperature_offset) <= max_temperature_offset)) {
@@ -46,11 +53,11 @@ State at_geometric(double metres, double temperature_offset) noexcept {
 
 State at_geopotential(double metres, double temperature_offset) noexcept {
   if (std::isnan(metres)) return detail::unavailable(Status::not_a_number);
-  // At and above r0 there is no geometric altitude; below, the range is
-  // checked on the geometric altitude the input maps to.
-  if (!(metres < detail::r0)) return detail::unavailable(Status::out_of_range);
-  const double z = detail::geometric_from_geopotential(metres);
-  if (!in_range(z)) return detail::unavailable(Status::out_of_range);
+  if (!(metres >= min_geopotential && metres <= max_geopotential)) {
+    return detail::unavailable(Status::out_of_range);
+  }
+  const double z = std::fmin(std::fmax(detail::geometric_from_geopotential(metres), min_altitude),
+                             max_altitude);
   return evaluate(z, metres, temperature_offset);
 }
 

@@ -79,6 +79,48 @@ TEST(Ussa76Edges, GeopotentialInputMapsToTheSameRange) {
   EXPECT_NEAR(s.geometric_altitude, 11019.06783, 5e-6);
 }
 
+// The geopotential ends are the geometric ends as the conversion gives them
+// (H = r0·Z/(r0 + Z)), to the last bit: converting such an H back may round
+// a hair past -5 km or 1000 km, and that must not make it out of range.
+TEST(Ussa76Edges, GeopotentialRangeEndsAtTheConvertedEndsToTheBit) {
+  const double h_bottom = r0 * -5000.0 / (r0 + -5000.0);
+  const double h_top = r0 * 1e6 / (r0 + 1e6);
+  const struct {
+    double h;
+    Status status;
+    double z;  // expected geometric altitude when ok
+  } edges[] = {
+      {std::nextafter(h_bottom, -inf), Status::out_of_range, nan},
+      {h_bottom, Status::ok, -5000.0},
+      {std::nextafter(h_top, -inf), Status::ok, 1e6},
+      {h_top, Status::ok, 1e6},
+      {std::nextafter(h_top, inf), Status::out_of_range, nan},
+  };
+  for (const auto& e : edges) {
+    SCOPED_TRACE("H " + std::to_string(e.h));
+    const State s = ussa76::at_geopotential(e.h);
+    EXPECT_EQ(s.status, e.status) << ussa76::to_string(s.status);
+    if (e.status == Status::ok) {
+      EXPECT_TRUE(ussa76_test::well_formed(s));
+      EXPECT_EQ(s.geopotential_altitude, e.h);
+      EXPECT_NEAR(s.geometric_altitude, e.z, 1e-6);
+    } else {
+      EXPECT_TRUE(ussa76_test::all_nan(s));
+    }
+  }
+  // Every State's own geopotential altitude is accepted back, the last
+  // thousand doubles of each end included.
+  for (double end : {-5000.0, 1e6}) {
+    double z = end;
+    for (int i = 0; i < 1000; ++i, z = std::nextafter(z, 0.0)) {
+      const State s = ussa76::at_geometric(z);
+      const State back = ussa76::at_geopotential(s.geopotential_altitude);
+      ASSERT_EQ(back.status, Status::ok) << "Z " << z << ", H " << s.geopotential_altitude;
+      ASSERT_NEAR(back.geometric_altitude, z, 1e-6);
+    }
+  }
+}
+
 TEST(Ussa76Edges, EveryQuantityIsDefinedExactlyWhereTheStandardDefinesIt) {
   for (double z : {-5000.0, -1.0, 0.0, 11019.0, 47000.0, 79999.0, 80000.0, 85999.0,
                    std::nextafter(86000.0, 0.0), 86000.0, 86000.5, 149999.0, 150000.0, 500000.0,
