@@ -9,12 +9,17 @@
 // Pressure and density rise by about 1e-5 at 86 km (the upper atmosphere's
 // rounded boundary densities); a value in that sliver is answered from the
 // lower atmosphere, just below 86 km: the lowest altitude with that value.
+// They rise again at 150 km, where atomic hydrogen starts (0 below): pressure
+// by its share of the particles, 7.3e-6, density by 3e-7. A value in that
+// step is answered from just below 150 km too, so the search runs below
+// 150 km for every value the atmosphere reaches there.
 #include <cmath>
 
 #include "ussa76/altitude.h"
 #include "ussa76/constants.h"
 #include "ussa76/lower_atmosphere.h"
 #include "ussa76/states.h"
+#include "ussa76/upper_constants.h"
 #include "ussa76/ussa76.h"
 
 namespace ussa76 {
@@ -40,11 +45,15 @@ double upper_value(Measure m, double z) noexcept {
   return m == Measure::pressure ? t.pressure : t.density;
 }
 
-// The geometric altitude in 86..1000 km where the upper atmosphere's value
-// is `target`, which lies between its values at the two ends.
-double search_upper(Measure m, double target) noexcept {
+// The highest altitude without atomic hydrogen: just below 150 km.
+double below_hydrogen() noexcept { return std::nextafter(detail::upper::z_h, 0.0); }
+
+// The geometric altitude in lo..hi (within 86..1000 km, no step of the
+// atmosphere's values between) where the upper atmosphere's value is
+// `target`, which lies between its values at the two ends.
+double search_upper(Measure m, double target, double lo, double hi) noexcept {
   const double log_target = std::log(target);
-  double a = detail::upper_boundary, b = max_altitude;
+  double a = lo, b = hi;
   double fa = std::log(upper_value(m, a)) - log_target;  // >= 0: falls with altitude
   double fb = std::log(upper_value(m, b)) - log_target;  // <= 0
   int kept = 0;  // which end stayed put last step: -1 a, +1 b
@@ -83,8 +92,10 @@ State altitude_of(Measure m, double value) noexcept {
     return at_geometric(z);
   }
   if (value < upper_value(m, max_altitude)) return detail::unavailable(Status::out_of_range);
-  if (value >= upper_value(m, detail::upper_boundary)) return at_geometric(detail::upper_boundary);
-  return at_geometric(search_upper(m, value));
+  if (value >= upper_value(m, below_hydrogen())) {
+    return at_geometric(search_upper(m, value, detail::upper_boundary, below_hydrogen()));
+  }
+  return at_geometric(search_upper(m, value, detail::upper::z_h, max_altitude));
 }
 
 }  // namespace

@@ -102,7 +102,11 @@ State at_geopotential_feet(double feet, double temperature_offset = 0.0) noexcep
 // At 86 km the standard's pressure and density rise by about 1e-5 relative
 // (its rounded boundary densities), so a value in that sliver is reached at
 // two altitudes about 6 cm apart; the lower one, just below 86 km, is the one
-// returned: every result is the lowest altitude with that pressure (density).
+// returned. Where atomic hydrogen starts, at 150 km, pressure steps up again
+// by 7.3e-6 (density by 3e-7), so a value in that step is reached just below
+// 150 km and again up to 17 cm (density: 5 mm) above it; the one returned is
+// again the lower. Every result is the lowest altitude with that pressure
+// (density).
 State from_pressure(double pascals) noexcept;
 State from_density(double kg_per_m3) noexcept;
 

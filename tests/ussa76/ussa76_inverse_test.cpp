@@ -50,8 +50,10 @@ TEST(Ussa76Inverse, RoundTripsBelowEightySixKilometresWithinAMillimetre) {
 
 TEST(Ussa76Inverse, RoundTripsFromEightySixKilometresWithinACentimetre) {
   // From just above 86 km: 86 km itself lies in the sliver, whose values go
-  // to the lower altitude (TheEightySixKilometreSliverGoesBelow).
-  round_trips(86000.1, 1000000.0, 9140, kUpperRoundTrip);  // every 100 m
+  // to the lower altitude (TheEightySixKilometreSliverGoesBelow); so do the
+  // values of the first 17 cm from 150 km (TheHundredFiftyKilometreStepGoesBelow).
+  round_trips(86000.1, 149999.9, 640, kUpperRoundTrip);      // every 100 m
+  round_trips(150000.2, 1000000.0, 8500, kUpperRoundTrip);  // every 100 m
   round_trips(86000.1, 86000.1, 0, kUpperRoundTrip);
 }
 
@@ -71,6 +73,30 @@ TEST(Ussa76Inverse, TheEightySixKilometreSliverGoesBelow) {
       EXPECT_LE(ussa76_test::relative_difference(s.*inv.value, v), 1e-12);
     }
   }
+}
+
+// Atomic hydrogen starts at 150 km (0 below it), so pressure steps up there
+// by its share of the particles, 7.3e-6 (17 cm of altitude), and density by
+// 3e-7 (5 mm). A value in that step is reached just below 150 km and again
+// just above; as at 86 km the lower altitude is the answer, and every
+// altitude below 150 km comes back to itself.
+TEST(Ussa76Inverse, TheHundredFiftyKilometreStepGoesBelow) {
+  for (const Inverse& inv : kInverses) {
+    SCOPED_TRACE(inv.name);
+    const double below = ussa76::at_geometric(std::nextafter(150000.0, 0.0)).*inv.value;
+    const double above = ussa76::at_geometric(150000.0).*inv.value;
+    ASSERT_LT(below, above);
+    for (double v : {below, 0.5 * (below + above), above}) {
+      const State s = inv.invert(v);
+      ASSERT_EQ(s.status, Status::ok);
+      EXPECT_LT(s.geometric_altitude, 150000.0) << "value " << v;
+      EXPECT_GT(s.geometric_altitude, 149999.0) << "value " << v;
+    }
+  }
+  // Every centimetre of the last metre below 150 km, and of the first above
+  // it beyond the step.
+  round_trips(149999.0, std::nextafter(150000.0, 0.0), 100, kUpperRoundTrip);
+  round_trips(150000.2, 150001.2, 100, kUpperRoundTrip);
 }
 
 TEST(Ussa76Inverse, ValuesOutsideTheStandardAreOutOfRange) {
