@@ -57,42 +57,39 @@ TEST(Ussa76Inverse, RoundTripsFromEightySixKilometresWithinACentimetre) {
   round_trips(86000.1, 86000.1, 0, kUpperRoundTrip);
 }
 
-TEST(Ussa76Inverse, TheEightySixKilometreSliverGoesBelow) {
-  // A value between the lower atmosphere's limit at 86 km and the upper
-  // atmosphere's value there is reached twice; the lower altitude is given.
+// Where pressure and density step up with altitude at `boundary` (m), a
+// value between the two sides' values is reached twice: the answer is the
+// lower altitude, within a metre below the boundary, and its value is the
+// one asked to `match` relative.
+void expect_step_goes_below(double boundary, double match) {
   for (const Inverse& inv : kInverses) {
     SCOPED_TRACE(inv.name);
-    const double below = ussa76::at_geometric(std::nextafter(86000.0, 0.0)).*inv.value;
-    const double above = ussa76::at_geometric(86000.0).*inv.value;
+    const double below = ussa76::at_geometric(std::nextafter(boundary, 0.0)).*inv.value;
+    const double above = ussa76::at_geometric(boundary).*inv.value;
     ASSERT_LT(below, above);
     for (double v : {below, 0.5 * (below + above), above}) {
       const State s = inv.invert(v);
       ASSERT_EQ(s.status, Status::ok);
-      EXPECT_LT(s.geometric_altitude, 86000.0) << "value " << v;
-      EXPECT_GT(s.geometric_altitude, 85999.0) << "value " << v;
-      EXPECT_LE(ussa76_test::relative_difference(s.*inv.value, v), 1e-12);
+      EXPECT_LT(s.geometric_altitude, boundary) << "value " << v;
+      EXPECT_GT(s.geometric_altitude, boundary - 1.0) << "value " << v;
+      EXPECT_LE(ussa76_test::relative_difference(s.*inv.value, v), match) << "value " << v;
     }
   }
 }
 
+// The lower atmosphere's limit at 86 km lies 1e-5 below the upper
+// atmosphere's value there; below 86 km the inverse is closed form.
+TEST(Ussa76Inverse, TheEightySixKilometreSliverGoesBelow) {
+  expect_step_goes_below(86000.0, 1e-12);
+}
+
 // Atomic hydrogen starts at 150 km (0 below it), so pressure steps up there
 // by its share of the particles, 7.3e-6 (17 cm of altitude), and density by
-// 3e-7 (5 mm). A value in that step is reached just below 150 km and again
-// just above; as at 86 km the lower altitude is the answer, and every
-// altitude below 150 km comes back to itself.
+// 3e-7 (5 mm). As at 86 km the lower altitude is the answer (the search
+// stops within 1e-4 m, 5e-9 of the scale height), and every altitude below
+// 150 km comes back to itself.
 TEST(Ussa76Inverse, TheHundredFiftyKilometreStepGoesBelow) {
-  for (const Inverse& inv : kInverses) {
-    SCOPED_TRACE(inv.name);
-    const double below = ussa76::at_geometric(std::nextafter(150000.0, 0.0)).*inv.value;
-    const double above = ussa76::at_geometric(150000.0).*inv.value;
-    ASSERT_LT(below, above);
-    for (double v : {below, 0.5 * (below + above), above}) {
-      const State s = inv.invert(v);
-      ASSERT_EQ(s.status, Status::ok);
-      EXPECT_LT(s.geometric_altitude, 150000.0) << "value " << v;
-      EXPECT_GT(s.geometric_altitude, 149999.0) << "value " << v;
-    }
-  }
+  expect_step_goes_below(150000.0, 1e-8);
   // Every centimetre of the last metre below 150 km, and of the first above
   // it beyond the step.
   round_trips(149999.0, std::nextafter(150000.0, 0.0), 100, kUpperRoundTrip);
