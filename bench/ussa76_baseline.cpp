@@ -49,27 +49,7 @@ ussa76::State lower_walking_the_layers(double z) {
 }
 
 ussa76::State upper_integrating(double z) {
-  const UpperAir air = integrate_upper_air(z, 1.0);
-  const UpperTotals totals = upper_totals(air);
-  ussa76::State s;
-  s.geometric_altitude = z;
-  s.geopotential_altitude = geopotential_from_geometric(z);
-  s.temperature = air.temperature;
-  s.molar_mass = totals.molar_mass;
-  s.molecular_temperature = air.temperature * M0 / totals.molar_mass;
-  s.pressure = totals.pressure;
-  s.density = totals.density;
-  s.number_density = totals.number_density;
-  s.gravity = gravity_at(z);
-  fill_kinetic_quantities(s);
-  s.n_N2 = air.n[N2];
-  s.n_O = air.n[O];
-  s.n_O2 = air.n[O2];
-  s.n_Ar = air.n[Ar];
-  s.n_He = air.n[He];
-  s.n_H = air.n[H];
-  s.status = ussa76::Status::ok;
-  return s;
+  return upper_state(z, geopotential_from_geometric(z), integrate_upper_air(z, 1.0));
 }
 
 }  // namespace bench

@@ -29,6 +29,8 @@ UpperTotals upper_totals(const UpperAir& air) noexcept;
 // The upper atmosphere at geometric z (86 km to 1000 km) and its
 // geopotential h; speed of sound, viscosities and conductivity are NaN.
 State upper_state(double z, double h) noexcept;
+// The same from the temperature and species `air` at z, however found.
+State upper_state(double z, double h, const UpperAir& air) noexcept;
 
 }  // namespace ussa76::detail
 

@@ -27,8 +27,9 @@ UpperTotals upper_totals(const UpperAir& air) noexcept {
   return t;
 }
 
-State upper_state(double z, double h) noexcept {
-  const UpperAir air = upper_air(z);
+State upper_state(double z, double h) noexcept { return upper_state(z, h, upper_air(z)); }
+
+State upper_state(double z, double h, const UpperAir& air) noexcept {
   const UpperTotals totals = upper_totals(air);
   State s;
   s.geometric_altitude = z;
