@@ -99,6 +99,14 @@ Scaled scale(std::uint64_t m, int q, int p) noexcept {
   return {whole, rest > half, rest == half};
 }
 
+// The fast path's decades, 10^-12 to 10^16, as their nearest doubles.
+constexpr int smallest_fast_decade = -12;
+constexpr double decade_start[] = {1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3,
+                                   1e-2,  1e-1,  1e0,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,   1e9,   1e10,  1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+static_assert(sizeof decade_start / sizeof decade_start[0] == 16 - smallest_fast_decade + 1,
+              "one entry per decade");
+
 bool digits_fast(double magnitude, SixteenDigits& d) noexcept {
   std::uint64_t bits;
   std::memcpy(&bits, &magnitude, sizeof bits);
@@ -109,13 +117,21 @@ bool digits_fast(double magnitude, SixteenDigits& d) noexcept {
 
   // 2^b <= x < 2^(b+1) gives E = floor(b * log10 2) or one more;
   // 78913 / 2^18 is log10 2 closely enough for every b in range.
+  // The nearest double to the next power of ten then settles it nearly
+  // always; the exact test on the scaled value below corrects the rare
+  // value that lies between a power of ten and its nearest double.
   const int b = q + 52;
   int e10 = (b * 78913) >> 18;
-  if (15 - e10 > largest_five_power) return false;
+  if (magnitude >= decade_start[e10 + 1 - smallest_fast_decade]) ++e10;
+  if (15 - e10 > largest_five_power || 15 - e10 < 0) return false;
   Scaled s = scale(m, q, 15 - e10);
   if (s.whole >= ten_power[16]) {
     ++e10;
     if (15 - e10 < 0) return false;
+    s = scale(m, q, 15 - e10);
+  } else if (s.whole < ten_power[15]) {
+    --e10;
+    if (15 - e10 > largest_five_power) return false;
     s = scale(m, q, 15 - e10);
   }
 
