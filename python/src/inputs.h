@@ -43,7 +43,7 @@ py::object compute(py::handle x, double offset, const InputKind& kind, StateAt s
     return py::cast(checked(state_at(value), value, offset, kind));
   }
   const InputArray input(py::reinterpret_borrow<py::object>(x));
-  if (input.ndim() == 0 && !py::isinstance<py::array>(x)) {  // a numpy scalar
+  if (input.ndim() == 0 && !py::isinstance<py::array>(x)) {  // a numpy scalar, a Decimal, ...
     const double value = *input.data();
     return py::cast(checked(state_at(value), value, offset, kind));
   }

@@ -41,7 +41,7 @@ Fields state_fields() noexcept;
 
 // Output arrays for `shape`, not yet filled.
 StateArray allocate_like(const std::vector<py::ssize_t>& shape);
-// Marks the quantities read-only: a result is the standard's values.
+// Marks the arrays read-only: a result is the standard's values.
 void freeze(StateArray& result);
 
 // Runs `state_at(double) -> ussa76::State` on every element of `input`.

@@ -1,6 +1,9 @@
 """Arrays in, arrays of the same shape out; each element exactly what the
 scalar call gives, whatever the input's layout and dtype."""
 
+from decimal import Decimal
+from fractions import Fraction
+
 import numpy as np
 import pytest
 
@@ -59,7 +62,8 @@ def test_empty_input_gives_empty_arrays():
 
 
 @pytest.mark.parametrize("scalar", [11000.0, 11000, np.float64(11000.0), np.float32(11000.0),
-                                    np.int32(11000)], ids=repr)
+                                    np.int32(11000), Fraction(11000), Decimal("11000")],
+                         ids=repr)
 def test_scalars_give_a_state_of_floats(scalar):
     state = ussa76.at_geometric(scalar)
     assert isinstance(state, ussa76.State)
