@@ -70,7 +70,9 @@ constexpr double max_altitude = 1000000.0;
 
 // The standard at a geometric altitude Z (metres above mean sea level).
 State at_geometric(double metres) noexcept;
-// The same for a geopotential altitude H (geopotential metres).
+// The same for a geopotential altitude H (geopotential metres); its range
+// is the range's ends converted, H = r0·Z/(r0 + Z), about -5003.94 m' to
+// 864070.71 m', every State's own H included.
 State at_geopotential(double metres) noexcept;
 
 // The largest temperature offset accepted, K: far beyond any day on earth,
