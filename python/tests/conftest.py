@@ -27,8 +27,3 @@ def assert_same_arrays(a, b, what=""):
     assert a.shape == b.shape, what
     differ = ~((a == b) | (np.isnan(a) & np.isnan(b)))
     assert not differ.any(), f"{what}: {a[differ]} != {b[differ]}"
-
-
-# False while the library's upper atmosphere (86..1000 km) is not built yet:
-# its quantities are NaN until then, and tests of its values are skipped.
-UPPER_READY = not math.isnan(ussa76.at_geometric(100000.0).pressure)

@@ -12,7 +12,7 @@ import numpy as np
 import pytest
 
 import ussa76
-from conftest import UPPER_READY, same
+from conftest import same
 
 DATA = Path(os.environ.get("REPO", Path(__file__).resolve().parents[2])) / "tests/ussa76/data"
 FILES = ["printed_tables.csv", "printed_boundaries.csv"]
@@ -65,10 +65,7 @@ def state_of(row):
 @pytest.mark.parametrize("row", ROWS, ids=[f"{r['alt_kind']}={r['alt_m']} {r['quantity']}"
                                            for r in ROWS])
 def test_printed_value(row):
-    state = state_of(row)
-    if state.geometric_altitude >= UPPER_BASE and not UPPER_READY:
-        pytest.skip("upper atmosphere not built yet")
-    comparison = expected(row, state)
+    comparison = expected(row, state_of(row))
     if comparison is None:
         pytest.skip("printed from TM in 80..86 km")
     ours, printed, tolerance = comparison
