@@ -20,8 +20,10 @@ if(ATMCALC_SANITIZE)
 endif()
 
 # gcov's counters; the runtime goes into every link, like the sanitizers'.
+# Tests call the libraries from many threads at once; plain counter updates
+# race there and leave negative counts that gcov's readers reject.
 if(ATMCALC_COVERAGE)
-  list(APPEND ATM_COMPILE_OPTIONS --coverage)
+  list(APPEND ATM_COMPILE_OPTIONS --coverage -fprofile-update=atomic)
   list(APPEND ATM_LINK_OPTIONS --coverage)
 endif()
 
