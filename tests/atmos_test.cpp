@@ -163,12 +163,19 @@ TEST(Atmos, AboveTheTableTheTopRowIsIsothermal) {
 }
 
 TEST(Atmos, NotANumberGivesNotANumber) {
+  // A NaN of either sign, too: the ratios are NaN without a sign, so the
+  // report never shows "-NAN".
   const double inputs[] = {std::numeric_limits<double>::quiet_NaN(),
+                           -std::numeric_limits<double>::quiet_NaN(),
                            std::numeric_limits<double>::infinity(),
                            -std::numeric_limits<double>::infinity()};
   for (double z : inputs) {
+    SCOPED_TRACE(std::signbit(z) ? "negative" : "positive");
     calc::atmos(z);
     EXPECT_TRUE(std::isnan(calc::theta) && std::isnan(calc::delta) && std::isnan(calc::sigma))
+        << z;
+    EXPECT_FALSE(std::signbit(calc::theta) || std::signbit(calc::delta) ||
+                 std::signbit(calc::sigma))
         << z;
   }
 }
