@@ -1,6 +1,7 @@
 #include "table/request.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace atmtable {
 
@@ -29,14 +30,6 @@ ussa76::State at_altitude(const Request& request, double value) noexcept {
                       : ussa76::at_geometric(value, request.offset);
 }
 
-std::string shortest(double x) {
-  // Nine significant digits: enough to show where a bound lies, short
-  // enough to read; the buffer holds any double at that precision.
-  char buf[32];
-  const auto result = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 9);
-  return std::string(buf, result.ptr);
-}
-
 }  // namespace
 
 ussa76::State state_for(const Request& request, double value) noexcept {
@@ -58,11 +51,49 @@ ussa76::State state_for(const Request& request, double value) noexcept {
   return ussa76::State{};
 }
 
+namespace {
+
+// Digits of a bound in a message: nine are enough to see where it lies and
+// short enough to read; seventeen give any double exactly.
+constexpr int bound_digits = 9;
+constexpr int exact_digits = 17;
+// How far, in units in the last place, a bound converted into the VALUEs'
+// unit may have rounded outside what the library takes: a few at most.
+constexpr int max_inward_nudges = 16;
+
+// One end of the allowed VALUEs as a message shows it: in the fewest digits
+// from nine up that the program itself takes as a VALUE, so the number
+// shown never lies just outside (nine digits of -5000 m in feet,
+// -16404.1995, would). `inward` is the direction of the other end.
+std::string shown_bound(const Request& request, double bound, double inward) {
+  Request plain;  // the same kind and units of VALUE, without an offset
+  plain.kind = request.kind;
+  plain.length_unit = request.length_unit;
+  plain.units = request.units;
+  const auto taken = [&plain](double x) {
+    return state_for(plain, x).status == ussa76::Status::ok;
+  };
+  for (int i = 0; i < max_inward_nudges && !taken(bound); ++i)
+    bound = std::nextafter(bound, inward);
+  char buf[32];  // holds any double at up to seventeen digits
+  for (int digits = bound_digits; digits <= exact_digits; ++digits) {
+    char* const end =
+        std::to_chars(buf, buf + sizeof buf, bound, std::chars_format::general, digits).ptr;
+    double shown = 0;
+    const auto read = std::from_chars(buf, end, shown);
+    if (read.ec == std::errc() && read.ptr == end && taken(shown)) return std::string(buf, end);
+  }
+  return std::string(buf, std::to_chars(buf, buf + sizeof buf, bound).ptr);
+}
+
+}  // namespace
+
 std::string allowed_values(const Request& request) {
   const ussa76::State low = ussa76::at_geometric(ussa76::min_altitude);
   const ussa76::State high = ussa76::at_geometric(ussa76::max_altitude);
-  const auto span = [](const char* what, double a, double b, const char* unit) {
-    return std::string(what) + " from " + shortest(a) + " to " + shortest(b) + " " + unit;
+  const auto span = [&request](const char* what, double a, double b, const char* unit) {
+    return std::string(what) + " from " + shown_bound(request, a, b) + " to " +
+           shown_bound(request, b, a) + " " + unit;
   };
   const bool us = request.units == Units::us;
   switch (request.kind) {

@@ -125,7 +125,7 @@ const ErrorCase outside_standard[] = {
      "altitudes from -5 to 1000 km"},
     {"feet", {"--in", "ft", "-16405"}, 1,
      "atmtable: VALUE '-16405' is outside the standard (out of range); allowed: geometric "
-     "altitudes from -16404.1995 to 3280839.9 ft"},
+     "altitudes from -16404.199475 to 3280839.895 ft"},
     {"geopotential", {"--geopotential", "900000"}, 1,
      "atmtable: VALUE '900000' is outside the standard (out of range); allowed: geopotential "
      "altitudes from ", true},
@@ -170,6 +170,45 @@ TEST(AtmtableErrors, BadArgumentsExitTwo) {
 
 TEST(AtmtableErrors, OutsideTheStandardExitsOne) {
   for (const ErrorCase& c : outside_standard) expect_refused(c);
+}
+
+// The ends a message gives are VALUEs the program takes: rounded to the
+// digits shown they stay inside, never just outside (nine digits of
+// -5000 m in feet, -16404.1995, lie below -16404.199475...).
+TEST(AtmtableErrors, TheAllowedEndsAreTaken) {
+  const std::vector<std::vector<std::string>> kinds = {
+      {},
+      {"--in", "km"},
+      {"--in", "ft"},
+      {"--geopotential"},
+      {"--geopotential", "--in", "km"},
+      {"--geopotential", "--in", "ft"},
+      {"--pressure"},
+      {"--pressure", "-u", "us"},
+      {"--density"},
+      {"--density", "-u", "us"},
+  };
+  for (const std::vector<std::string>& kind : kinds) {
+    std::vector<std::string> args = kind;
+    args.push_back("1e300");
+    const Outcome refused = run_atmtable(args);
+    ASSERT_TRUE(refused.exited(1)) << refused.err;
+    // "...; allowed: <what> from A to B <unit>"
+    const std::string line = refused.first_err_line();
+    const std::size_t from = line.find(" from ");
+    const std::size_t to = line.find(" to ", from);
+    ASSERT_NE(to, std::string::npos) << line;
+    const std::size_t unit = line.find(' ', to + 4);
+    for (const std::string& end :
+         {line.substr(from + 6, to - from - 6), line.substr(to + 4, unit - to - 4)}) {
+      SCOPED_TRACE(line + " -> " + end);
+      std::vector<std::string> at_end = kind;
+      at_end.insert(at_end.end(), {"-f", "csv", "-q", "Z", "--", end});
+      const Outcome taken = run_atmtable(at_end);
+      EXPECT_TRUE(taken.exited(0)) << taken.err;
+      EXPECT_EQ(taken.err, "");
+    }
+  }
 }
 
 TEST(AtmtableErrors, FullDiskExitsOneWithAMessage) {
