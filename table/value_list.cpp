@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace atmtable {
 
@@ -12,6 +13,12 @@ namespace {
 // when the numbers are decimal fractions (0.3 / 0.1 is 2.9999999999999996);
 // a billionth of the step count is far above that and far below a step.
 constexpr double reach_tolerance = 1e-9;
+// FROM and TO themselves are rounded to doubles, by half a unit in the last
+// place of each, and TO - FROM once more: small against a step, unless the
+// ends are large and the step fine (999999.9997 is 999999.99970000004 as a
+// double, so 999999.9997:1000000:0.0001 is 2.9999996 steps). Four units in
+// the last place of each end, counted in steps, cover that.
+constexpr double ends_rounding = 4 * std::numeric_limits<double>::epsilon();
 
 }  // namespace
 
@@ -68,7 +75,9 @@ ValueRange parse_value(std::string_view word) noexcept {
     return range;
   }
   const double nearest = std::round(steps);
-  const bool reaches_to = std::fabs(steps - nearest) <= reach_tolerance * std::fmax(1.0, steps);
+  const double tolerance = reach_tolerance * std::fmax(1.0, steps) +
+                           ends_rounding * (std::fabs(from) + std::fabs(to)) / std::fabs(step);
+  const bool reaches_to = std::fabs(steps - nearest) <= tolerance;
   const double whole = reaches_to ? nearest : std::floor(steps);
   range.rows = static_cast<std::uint64_t>(whole) + 1;
   if (range.rows > max_rows) {
