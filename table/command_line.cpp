@@ -159,8 +159,9 @@ CommandLine check(const Arguments& args) {
   }
   if (!args.digits.empty()) {
     double digits = 0;
-    if (!parse_number(args.digits, digits) || digits != static_cast<int>(digits) ||
-        digits < min_digits || digits > max_digits)
+    // The range first: converting a double beyond int's to int is undefined.
+    if (!parse_number(args.digits, digits) || digits < min_digits || digits > max_digits ||
+        digits != static_cast<int>(digits))
       return refuse("--digits " + quote(args.digits) + " is not allowed; allowed: " +
                          "a whole number from " + std::to_string(min_digits) + " to " +
                          std::to_string(max_digits));
