@@ -1,5 +1,6 @@
 #include "table/table_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -38,7 +39,14 @@ void put_padded(std::string_view text, int width, Writer& out) noexcept {
 TableFormat::TableFormat(const Request& request) : request_(request) {
   width_ = widest_number(request.digits);
   for (const ussa76::Quantity q : request.columns) {
-    columns_.push_back({ussa76::info(q).field, ussa76::info(q).short_name});
+    // A JSON object names each key once (a reader of a repeated one keeps
+    // either value, or refuses the line), so a quantity asked for twice is
+    // one key there; the other formats show it twice, as asked.
+    const bool repeated = std::any_of(columns_.begin(), columns_.end(), [&](const Column& c) {
+      return c.field == ussa76::info(q).field;
+    });
+    if (request.format != Format::json || !repeated)
+      columns_.push_back({ussa76::info(q).field, ussa76::info(q).short_name});
     const int name = static_cast<int>(std::strlen(ussa76::info(q).short_name));
     const int unit = static_cast<int>(std::strlen(unit_of(q)));
     if (name > width_) width_ = name;

@@ -137,6 +137,12 @@ const ExactCase exact_machine_cases[] = {
     {"json lines: keyed by short names, null where undefined",
      {"-f", "json", "-q", "Z,T,p,nO", "0", "-q", "Z,T,p,nO"},
      "{\"Z\":0,\"T\":288.15,\"p\":101325,\"nO\":null}\n"},
+    {"csv and tsv: a name given twice is two columns",
+     {"-f", "csv", "-q", "T,Z,T", "0"},
+     "T,Z,T\n288.15,0,288.15\n"},
+    {"json: a name given twice is one key, where it first stands",
+     {"-f", "json", "-q", "T,Z,T,Z", "0"},
+     "{\"T\":288.15,\"Z\":0}\n"},
 };
 
 TEST(AtmtableText, MachineFormats) {
