@@ -32,7 +32,7 @@ const Case cases[] = {
     // keeps the count off a whole number (2.9999996 steps).
     {"999999.9997:1000000:0.0001", ValueStatus::ok, 4, 1000000},
     {"-4999.9999997:-5000:-0.0000001", ValueStatus::ok, 4, -5000},
-    {"999999.9997:1000000.00015:0.0001", ValueStatus::ok, 4, 999999.9997 + 3 * 0.0001},
+    {"999999.9997:1000000.00015:0.0001", ValueStatus::ok, 5, 999999.9997 + 4 * 0.0001},
     {"-5000:1000000:10", ValueStatus::ok, 100501, 1000000},
     {"0:9999999:1", ValueStatus::ok, 10000000, 9999999},  // exactly the most
     {"0:10000000:1", ValueStatus::too_many_rows, 0, 0},
