@@ -3,8 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <iostream>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 #ifndef ATMTABLE_VERSION
@@ -269,17 +269,15 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   try {
     app.parse(with_leading_zeros(argc, argv));
   } catch (const CLI::Success& e) {
-    // --help or --version: CLI11 prints the text on standard output.
-    app.exit(e);
-    // A help text that could not be written is a failure like any other.
-    if (!std::cout.flush())
-      return refuse(std::string("cannot write ") + (e.get_name() == "CallForVersion"
-                                                             ? "the version"
-                                                             : "the help text"),
-                         exit_failure);
+    // --help or --version: CLI11 composes the text; the caller writes it
+    // the way it writes a table, with the same handling of a failed write.
+    std::ostringstream text;
+    app.exit(e, text);
     CommandLine result;
     result.outcome = CommandLine::Outcome::done;
     result.exit_status = exit_ok;
+    result.text = text.str();
+    result.what = e.get_name() == "CallForVersion" ? "the version" : "the help text";
     return result;
   } catch (const CLI::ParseError& e) {
     // Such as an option without its value; CLI11's text names the option.

@@ -19,12 +19,14 @@ constexpr int exit_usage = 2;
 struct CommandLine {
   enum class Outcome : unsigned char {
     run,    // `request` is ready
-    done,   // --help or --version was printed; exit with exit_ok
+    done,   // --help or --version: write `text`, which is `what`
     error,  // `message` (one line, no newline) and `exit_status`
   };
   Outcome outcome = Outcome::error;
   Request request;
   std::string message;
+  std::string text;  // the help text or the version line, with its newline
+  const char* what = "";
   int exit_status = exit_usage;
 };
 

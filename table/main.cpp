@@ -40,13 +40,31 @@ std::string describe(const Request& request, const atmtable::RowProblem& problem
          "); allowed: " + atmtable::allowed_values(request);
 }
 
+// The exit status once `out` has written what it was given: a reader that
+// left early is no failure; any other failed write is, with its cause.
+int finish(atmtable::Writer& out, const char* what) {
+  out.flush();
+  switch (out.status()) {
+    case atmtable::WriteStatus::ok:
+    case atmtable::WriteStatus::reader_gone:
+      return atmtable::exit_ok;
+    case atmtable::WriteStatus::failed:
+      break;
+  }
+  say(std::string("cannot write ") + what + ": " + std::strerror(out.error_number()));
+  return atmtable::exit_failure;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // static: the buffer is large for a stack frame.
+  static atmtable::Writer out(STDOUT_FILENO);
   const atmtable::CommandLine command = atmtable::read_command_line(argc, argv);
   switch (command.outcome) {
     case atmtable::CommandLine::Outcome::done:
-      return atmtable::exit_ok;
+      out.put(command.text);
+      return finish(out, command.what);
     case atmtable::CommandLine::Outcome::error:
       say(command.message);
       return command.exit_status;
@@ -59,17 +77,6 @@ int main(int argc, char** argv) {
     say(describe(request, problem));
     return atmtable::exit_failure;
   }
-
-  // static: the buffer is large for a stack frame.
-  static atmtable::Writer out(STDOUT_FILENO);
   atmtable::write_table(request, out);
-  switch (out.status()) {
-    case atmtable::WriteStatus::ok:
-    case atmtable::WriteStatus::reader_gone:
-      return atmtable::exit_ok;
-    case atmtable::WriteStatus::failed:
-      break;
-  }
-  say(std::string("cannot write the table: ") + std::strerror(out.error_number()));
-  return atmtable::exit_failure;
+  return finish(out, "the table");
 }

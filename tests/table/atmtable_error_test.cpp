@@ -230,7 +230,22 @@ TEST(AtmtableErrors, HelpToAFullDiskExitsOne) {
   run.stdout_file = "/dev/full";
   const Outcome o = run_invocation(run);
   EXPECT_TRUE(o.exited(1)) << o.status;
-  EXPECT_EQ(o.err, "atmtable: cannot write the help text\n");
+  EXPECT_EQ(o.err, "atmtable: cannot write the help text: No space left on device\n");
+}
+
+// A reader gone before the first byte, with SIGPIPE ignored: the help text
+// and the version end as quietly as a table does.
+TEST(AtmtableErrors, ReaderGoneBeforeTheHelpEndsQuietly) {
+  for (const char* option : {"--help", "--version", "0"}) {
+    SCOPED_TRACE(option);
+    Invocation run;
+    run.args = {option};
+    run.close_at_start = true;
+    run.ignore_sigpipe = true;
+    const Outcome o = run_invocation(run);
+    EXPECT_TRUE(o.exited(0)) << "wait status " << o.status;
+    EXPECT_EQ(o.err, "");
+  }
 }
 
 // A reader that has what it wanted (`| head -1`) ends a long table at once

@@ -110,6 +110,10 @@ Outcome run_invocation(const Invocation& run) {
   }
 
   int out_fd = out[0], err_fd = err[0];
+  if (run.close_at_start) {
+    close(out_fd);
+    out_fd = -1;
+  }
   const auto deadline = std::chrono::steady_clock::now() + time_limit;
   while (out_fd >= 0 || err_fd >= 0) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(

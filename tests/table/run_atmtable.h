@@ -17,6 +17,8 @@ struct Invocation {
   std::string stdout_file;
   // Stop reading and close the pipe after this many lines (0: read all).
   int close_after_lines = 0;
+  // Close the pipe at once, before the program has written anything.
+  bool close_at_start = false;
   bool ignore_sigpipe = false;
 };
 
