@@ -1,6 +1,7 @@
 // A table allocates what its columns need once, and nothing per row: a
 // table of ten rows and one of a hundred thousand make the same number of
 // operator new calls, in every format. Output goes to /dev/null.
+#include "allocation_count.h"
 #include "table/table_run.h"
 
 #include <gtest/gtest.h>
@@ -8,26 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Every allocation of the program is counted; the test looks at the count
-// around whole tables.
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace atmtable {
 namespace {
@@ -45,10 +27,10 @@ long allocations_for(Format format, Units units, const char* word) {
   const int fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
   EXPECT_GE(fd, 0);
   const auto out = std::make_unique<Writer>(fd);  // before the count: its buffer is big
-  const long before = allocations.load();
+  const long before = test_support::allocation_count();
   EXPECT_FALSE(check_rows(request).found);
   write_table(request, *out);
-  const long made = allocations.load() - before;
+  const long made = test_support::allocation_count() - before;
   EXPECT_FALSE(out->failed());
   close(fd);
   return made;

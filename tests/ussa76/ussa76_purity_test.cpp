@@ -6,29 +6,12 @@
 
 #include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <thread>
 #include <vector>
 
+#include "allocation_count.h"
 #include "ussa76/ussa76.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Every allocation of the program is counted; the tests look at the count
-// around calls of the library.
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -79,7 +62,7 @@ TEST(Ussa76Purity, ManyThreadsAtOnceAgreeWithOne) {
 
 TEST(Ussa76Purity, NoCallAllocates) {
   ussa76::State sink{};
-  const long before = allocations.load();
+  const long before = test_support::allocation_count();
   for (int i = 0; i < kAltitudes; ++i) {
     const double z = -5000.0 + 1005000.0 * i / (kAltitudes - 1);
     sink = ussa76::at_geometric(z);
@@ -90,7 +73,7 @@ TEST(Ussa76Purity, NoCallAllocates) {
     (void)ussa76::us_value(sink, ussa76::Quantity::rho);
     (void)ussa76::find_quantity("nHe");
   }
-  EXPECT_EQ(allocations.load(), before);
+  EXPECT_EQ(test_support::allocation_count(), before);
   EXPECT_EQ(sink.status, ussa76::Status::ok);
 }
 
