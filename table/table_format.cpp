@@ -135,7 +135,7 @@ void TableFormat::write_separated_row(const ussa76::State& state, char separator
     if (!first) out.put(separator);
     first = false;
     const double x = state.*column.field;
-    if (!!std::isfinite(x)) put_shortest(x, out);
+    if (std::isfinite(x)) put_shortest(x, out);
   }
   out.put('\n');
 }
