@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace table_test {
 namespace {
 
@@ -168,6 +171,43 @@ TEST(AtmtableText, Version) {
   EXPECT_TRUE(o.exited(0));
   EXPECT_EQ(o.err, "");
   EXPECT_EQ(o.out, "atmtable " ATMTABLE_VERSION "\n");
+}
+
+// The README's atmtable section shows commands ("$ atmtable ...") and what
+// they print; run as written, each prints exactly that (standard output,
+// then standard error), so the examples stay true as the program changes.
+TEST(AtmtableText, ReadmeExamplesAreTheProgramsOutput) {
+  std::ifstream file(ATMTABLE_README);
+  ASSERT_TRUE(file) << ATMTABLE_README;
+  std::stringstream whole;
+  whole << file.rdbuf();
+  const std::string readme = whole.str();
+  const std::size_t section = readme.find("\n## Tables: atmtable\n");
+  ASSERT_NE(section, std::string::npos);
+  const std::string fence = "```text\n";
+  const std::size_t start = readme.find(fence, section);
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t end = readme.find("```", start + fence.size());
+  ASSERT_NE(end, std::string::npos);
+  std::istringstream block(readme.substr(start + fence.size(), end - start - fence.size()));
+
+  const std::string prompt = "$ atmtable";
+  std::vector<std::pair<std::string, std::string>> examples;  // arguments, output
+  for (std::string line; std::getline(block, line);) {
+    if (line.rfind(prompt, 0) == 0) {
+      examples.emplace_back(line.substr(prompt.size()), "");
+    } else {
+      ASSERT_FALSE(examples.empty()) << "output before a command: " << line;
+      examples.back().second += line + "\n";
+    }
+  }
+  ASSERT_GE(examples.size(), 3u);
+  for (const auto& [args, shown] : examples) {
+    SCOPED_TRACE("atmtable" + args);
+    const Outcome o = run_shell(std::string("'") + ATMTABLE_PATH + "'" + args);
+    EXPECT_TRUE(o.finished);
+    EXPECT_EQ(o.out + o.err, shown);
+  }
 }
 
 }  // namespace
