@@ -1,10 +1,10 @@
 # Thin wrappers over the CMake presets, so each everyday task is one command.
 .PHONY: run test ci coverage bench bench-ussa76 clean
 
-# Build atmcalc and start it in this terminal.
+# Build atmcalc (and atmtable beside it) and start atmcalc in this terminal.
 run:
 	@cmake --preset dev --log-level=WARNING >/dev/null
-	@cmake --build --preset dev --target atmcalc
+	@cmake --build --preset dev --target atmcalc atmtable
 	@./build/dev/calc/atmcalc
 
 # Build everything and run the whole test suite.
