@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace atmtable {
 
@@ -56,7 +57,7 @@ namespace {
 // Digits of a bound in a message: nine are enough to see where it lies and
 // short enough to read; seventeen give any double exactly.
 constexpr int bound_digits = 9;
-constexpr int exact_digits = 17;
+constexpr int exact_digits = std::numeric_limits<double>::max_digits10;
 // How far, in units in the last place, a bound converted into the VALUEs'
 // unit may have rounded outside what the library takes: a few at most.
 constexpr int max_inward_nudges = 16;
