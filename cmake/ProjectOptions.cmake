@@ -15,8 +15,8 @@ set(ATM_LINK_OPTIONS)
 
 if(ATMCALC_SANITIZE)
   list(APPEND ATM_COMPILE_OPTIONS
-    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  list(APPEND ATM_LINK_OPTIONS -fsanitize=address,undefined)
+    -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  list(APPEND ATM_LINK_OPTIONS -fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # gcov's counters; the runtime goes into every link, like the sanitizers'.
