@@ -1,7 +1,7 @@
-// The layer formulas and their inverses. The base pressures (and densities)
-// of the layers follow from P0 by applying each layer's formula at its top
-// in turn; they are worked out once, at first use (thread-safe static
-// initialisation), and never change after.
+// The layer formulas and their inverses, from the layers' base values: the
+// base pressures as written out in lower_layers.h, and the densities and
+// pressure exponents that follow from them here, at compile time. A call
+// reads only constants.
 #include "ussa76/lower_atmosphere.h"
 
 #include <cmath>
@@ -13,46 +13,39 @@
 namespace ussa76::detail {
 namespace {
 
-struct LayerBases {
-  double pressure[layer_count];  // P_b, Pa
+struct LayerConstants {
   double density[layer_count];   // rho_b = P_b·M0/(R*·TM_b), kg/m^3
+  double exponent[layer_count];  // G/L_b, 0 where L_b = 0
 };
 
-// TM and P at h in layer b, from the layer's base pressure p_b.
-void in_layer(std::size_t b, double p_b, double h, double* tm, double* p) noexcept {
+constexpr LayerConstants make_constants() {
+  LayerConstants c{};
+  for (std::size_t b = 0; b < layer_count; ++b) {
+    c.density[b] = base_pressures[b] * M0 / (gas_constant * layers[b].temperature);
+    const double lapse = layers[b].lapse_rate;
+    c.exponent[b] = lapse == 0.0 ? 0.0 : hydrostatic_constant / lapse;
+  }
+  return c;
+}
+constexpr LayerConstants constants = make_constants();
+
+// TM and P at h in layer b.
+void in_layer(std::size_t b, double h, double* tm, double* p) noexcept {
   const Layer& l = layers[b];
   *tm = l.temperature + l.lapse_rate * (h - l.base);
   if (l.lapse_rate != 0.0) {
-    *p = p_b * std::pow(l.temperature / *tm, hydrostatic_constant / l.lapse_rate);
+    *p = base_pressures[b] * std::pow(l.temperature / *tm, constants.exponent[b]);
   } else {
-    *p = p_b * std::exp(-hydrostatic_constant * (h - l.base) / l.temperature);
+    *p = base_pressures[b] * std::exp(-hydrostatic_constant * (h - l.base) / l.temperature);
   }
-}
-
-LayerBases make_bases() noexcept {
-  LayerBases bases{};
-  double p = P0;
-  for (std::size_t b = 0; b < layer_count; ++b) {
-    bases.pressure[b] = p;
-    bases.density[b] = p * M0 / (gas_constant * layers[b].temperature);
-    if (b + 1 < layer_count) {
-      double tm;
-      in_layer(b, p, layers[b + 1].base, &tm, &p);
-    }
-  }
-  return bases;
-}
-
-const LayerBases& bases() noexcept {
-  static const LayerBases computed = make_bases();
-  return computed;
 }
 
 // The layer holding h: the highest whose base is at or below it; layer 0
-// below sea level.
+// below sea level. Counted without branches, since the altitudes of an
+// array come in any order.
 std::size_t layer_of(double h) noexcept {
-  std::size_t b = layer_count - 1;
-  while (b > 0 && h < layers[b].base) --b;
+  std::size_t b = 0;
+  for (std::size_t i = 1; i < layer_count; ++i) b += static_cast<std::size_t>(h >= layers[i].base);
   return b;
 }
 
@@ -72,7 +65,7 @@ double invert_in_layer(std::size_t b, double ratio_to_base, double extra) noexce
   if (l.lapse_rate == 0.0) {
     return l.base - l.temperature / hydrostatic_constant * std::log(ratio_to_base);
   }
-  const double exponent = hydrostatic_constant / l.lapse_rate + extra;
+  const double exponent = constants.exponent[b] + extra;
   const double tm = l.temperature * std::pow(ratio_to_base, -1.0 / exponent);
   return l.base + (tm - l.temperature) / l.lapse_rate;
 }
@@ -80,34 +73,37 @@ double invert_in_layer(std::size_t b, double ratio_to_base, double extra) noexce
 }  // namespace
 
 double molar_ratio_at(double z) noexcept {
-  if (!(z > molar_ratio_start)) return 1.0;
   constexpr double last_interval = static_cast<double>(molar_ratio_count - 2);
-  // 86 km itself falls in the last interval, at its end. The index is
-  // clamped before the conversion, which is only defined in range.
-  const double x = std::fmin((z - molar_ratio_start) / molar_ratio_step, last_interval);
+  // Without branches: below 80 km the position clamps to the table's first
+  // entry, 1 exactly. 86 km itself falls in the last interval, at its end.
+  // The index is clamped before the conversion, which is only defined in
+  // range.
+  // (Comparisons, not fmin and fmax: z is never NaN here, and they compile
+  // to single instructions where fmin and fmax are library calls.)
+  const double position = (z - molar_ratio_start) / molar_ratio_step;
+  const double x = position < 0.0 ? 0.0 : position < last_interval ? position : last_interval;
   const std::size_t i = static_cast<std::size_t>(x);
   const double z_i = molar_ratio_start + molar_ratio_step * static_cast<double>(i);
-  return molar_ratios[i] + (molar_ratios[i + 1] - molar_ratios[i]) * ((z - z_i) / molar_ratio_step);
+  const double from_entry = (z - z_i) / molar_ratio_step;
+  const double fraction = from_entry < 0.0 ? 0.0 : from_entry;
+  return molar_ratios[i] + (molar_ratios[i + 1] - molar_ratios[i]) * fraction;
 }
 
 LowerAir lower_air(double z, double h) noexcept {
-  const std::size_t b = layer_of(h);
   LowerAir air{};
-  in_layer(b, bases().pressure[b], h, &air.molecular_temperature, &air.pressure);
+  in_layer(layer_of(h), h, &air.molecular_temperature, &air.pressure);
   air.molar_ratio = molar_ratio_at(z);
   return air;
 }
 
 double geopotential_of_pressure(double pascals) noexcept {
-  const LayerBases& base = bases();
-  const std::size_t b = layer_of_falling(base.pressure, pascals);
-  return invert_in_layer(b, pascals / base.pressure[b], 0.0);
+  const std::size_t b = layer_of_falling(base_pressures, pascals);
+  return invert_in_layer(b, pascals / base_pressures[b], 0.0);
 }
 
 double geopotential_of_density(double kg_per_m3) noexcept {
-  const LayerBases& base = bases();
-  const std::size_t b = layer_of_falling(base.density, kg_per_m3);
-  return invert_in_layer(b, kg_per_m3 / base.density[b], 1.0);
+  const std::size_t b = layer_of_falling(constants.density, kg_per_m3);
+  return invert_in_layer(b, kg_per_m3 / constants.density[b], 1.0);
 }
 
 }  // namespace ussa76::detail

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+#include "ussa76/constants.h"
+
 namespace ussa76::detail {
 
 struct Layer {
@@ -50,6 +52,16 @@ constexpr bool layers_are_continuous() {
 }
 static_assert(layers[0].base == 0.0, "layer 0 starts at sea level");
 static_assert(layers_are_continuous(), "bases increase and TM is continuous across them");
+
+// The base pressure P_b of each layer: P0, then each layer's formula applied
+// at its top in turn, P_b+1 = P_b·(TM_b/TM_b+1)^(G/L_b), or
+// P_b·exp(-G·(H_b+1 - H_b)/TM_b) where L_b = 0 (G = g0·M0/R*). Written out
+// to the last bit (17 digits) so that a call reads constants; the layer
+// bases test recomputes them from P0 and requires every bit.
+constexpr double base_pressures[layer_count] = {
+    101325.0,          22632.063973462911, 5474.8886696777745, 868.01868475522792,
+    110.90630555496608, 66.938873118687383, 3.9564204280407318};
+static_assert(base_pressures[0] == P0, "layer 0 starts at sea-level pressure");
 
 // M/M0 at 80.0, 80.5, ... 86.0 km geometric (1 below 80 km), interpolated
 // linearly in Z between the entries.

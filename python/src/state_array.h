@@ -7,8 +7,11 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 #include "ussa76/ussa76.h"
@@ -44,6 +47,29 @@ StateArray allocate_like(const std::vector<py::ssize_t>& shape);
 // Marks the arrays read-only: a result is the standard's values.
 void freeze(StateArray& result);
 
+// Elements are computed a block at a time into States in a buffer on the
+// stack, then each quantity's values of the block are written out as one
+// contiguous run: the 24 output arrays are filled in short sequential runs
+// rather than with 24 scattered stores per element. 64 States are 12.8 kB,
+// well within the first-level data cache of any current x86 or ARM core.
+constexpr std::size_t block_size = 64;
+static_assert(std::is_trivially_destructible_v<ussa76::State>, "States in raw storage");
+
+// One quantity of the States block[0..n) into run[0..n), four at a time:
+// the values lie a State apart and cannot be loaded together, so the
+// loop's own counting would otherwise cost as much as the copying.
+inline void copy_quantity(const ussa76::State* block, std::size_t n,
+                          double ussa76::State::*member, double* run) noexcept {
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    run[j] = block[j].*member;
+    run[j + 1] = block[j + 1].*member;
+    run[j + 2] = block[j + 2].*member;
+    run[j + 3] = block[j + 3].*member;
+  }
+  for (; j < n; ++j) run[j] = block[j].*member;
+}
+
 // Runs `state_at(double) -> ussa76::State` on every element of `input`.
 template <class StateAt>
 StateArray evaluate(const InputArray& input, StateAt state_at) {
@@ -56,11 +82,16 @@ StateArray evaluate(const InputArray& input, StateAt state_at) {
   const Fields fields = state_fields();
   {
     py::gil_scoped_release unlocked;
-    for (std::size_t i = 0; i < count; ++i) {
-      const ussa76::State s = state_at(in[i]);
-      status[i] = static_cast<std::int8_t>(s.status);
+    // Raw storage, so that each State is built in place by the call
+    // (State is trivially destructible: nothing to destroy).
+    alignas(ussa76::State) unsigned char storage[block_size * sizeof(ussa76::State)];
+    ussa76::State* block = reinterpret_cast<ussa76::State*>(storage);
+    for (std::size_t start = 0; start < count; start += block_size) {
+      const std::size_t n = std::min(block_size, count - start);
+      for (std::size_t j = 0; j < n; ++j) new (&block[j]) ussa76::State(state_at(in[start + j]));
+      for (std::size_t j = 0; j < n; ++j) status[start + j] = static_cast<std::int8_t>(block[j].status);
       for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
-        out[q * count + i] = s.*fields.member[q];
+        copy_quantity(block, n, fields.member[q], out + q * count + start);
       }
     }
   }
