@@ -54,11 +54,14 @@ struct TransportQuantities {
   double thermal_conductivity;  // W/(m K)
 };
 
-// From temperature t (K), molar mass m (kg/kmol) and density (kg/m^3).
+// From temperature t (K), molar mass m (kg/kmol) and density (kg/m^3). The
+// speed of sound is sqrt(gamma·(R*·T/M)), with the same R*·T/M as the
+// kinetic quantities: built together, they divide once.
 inline TransportQuantities transport_quantities(double t, double m, double density) noexcept {
+  const double rt_over_m = gas_constant * t / m;
   const double t_1_5 = t * std::sqrt(t);
   TransportQuantities q{};
-  q.speed_of_sound = std::sqrt(gamma * gas_constant * t / m);
+  q.speed_of_sound = std::sqrt(gamma * rt_over_m);
   q.dynamic_viscosity = sutherland_beta * t_1_5 / (t + sutherland_S);
   q.kinematic_viscosity = q.dynamic_viscosity / density;
   q.thermal_conductivity =

@@ -73,20 +73,18 @@ double invert_in_layer(std::size_t b, double ratio_to_base, double extra) noexce
 }  // namespace
 
 double molar_ratio_at(double z) noexcept {
+  // Below 80 km, most of the range, no division is needed (and in any order
+  // of altitudes the branch goes the same way nearly always).
+  if (!(z > molar_ratio_start)) return 1.0;
   constexpr double last_interval = static_cast<double>(molar_ratio_count - 2);
-  // Without branches: below 80 km the position clamps to the table's first
-  // entry, 1 exactly. 86 km itself falls in the last interval, at its end.
-  // The index is clamped before the conversion, which is only defined in
-  // range.
-  // (Comparisons, not fmin and fmax: z is never NaN here, and they compile
-  // to single instructions where fmin and fmax are library calls.)
+  // 86 km itself falls in the last interval, at its end. The index is
+  // clamped before the conversion, which is only defined in range (a
+  // comparison, not fmin, which is a library call; z is not NaN here).
   const double position = (z - molar_ratio_start) / molar_ratio_step;
-  const double x = position < 0.0 ? 0.0 : position < last_interval ? position : last_interval;
+  const double x = position < last_interval ? position : last_interval;
   const std::size_t i = static_cast<std::size_t>(x);
   const double z_i = molar_ratio_start + molar_ratio_step * static_cast<double>(i);
-  const double from_entry = (z - z_i) / molar_ratio_step;
-  const double fraction = from_entry < 0.0 ? 0.0 : from_entry;
-  return molar_ratios[i] + (molar_ratios[i + 1] - molar_ratios[i]) * fraction;
+  return molar_ratios[i] + (molar_ratios[i + 1] - molar_ratios[i]) * ((z - z_i) / molar_ratio_step);
 }
 
 LowerAir lower_air(double z, double h) noexcept {
