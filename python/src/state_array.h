@@ -85,11 +85,15 @@ StateArray evaluate(const InputArray& input, StateAt state_at) {
     // Raw storage, so that each State is built in place by the call
     // (State is trivially destructible: nothing to destroy).
     alignas(ussa76::State) unsigned char storage[block_size * sizeof(ussa76::State)];
-    ussa76::State* block = reinterpret_cast<ussa76::State*>(storage);
     for (std::size_t start = 0; start < count; start += block_size) {
       const std::size_t n = std::min(block_size, count - start);
-      for (std::size_t j = 0; j < n; ++j) new (&block[j]) ussa76::State(state_at(in[start + j]));
-      for (std::size_t j = 0; j < n; ++j) status[start + j] = static_cast<std::int8_t>(block[j].status);
+      for (std::size_t j = 0; j < n; ++j) {
+        new (storage + j * sizeof(ussa76::State)) ussa76::State(state_at(in[start + j]));
+      }
+      const ussa76::State* block = std::launder(reinterpret_cast<const ussa76::State*>(storage));
+      for (std::size_t j = 0; j < n; ++j) {
+        status[start + j] = static_cast<std::int8_t>(block[j].status);
+      }
       for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
         copy_quantity(block, n, fields.member[q], out + q * count + start);
       }
