@@ -26,36 +26,6 @@ SixteenDigits digits_by_to_chars(double magnitude) noexcept {
   return d;
 }
 
-// q / 10^k for k = 1..16, each a division by a constant, which compiles to a
-// multiplication instead of a slow divide.
-std::uint64_t divide_by_ten_power(std::uint64_t q, int k) noexcept {
-  switch (k) {
-    case 1: return q / ten_power[1];
-    case 2: return q / ten_power[2];
-    case 3: return q / ten_power[3];
-    case 4: return q / ten_power[4];
-    case 5: return q / ten_power[5];
-    case 6: return q / ten_power[6];
-    case 7: return q / ten_power[7];
-    case 8: return q / ten_power[8];
-    case 9: return q / ten_power[9];
-    case 10: return q / ten_power[10];
-    case 11: return q / ten_power[11];
-    case 12: return q / ten_power[12];
-    case 13: return q / ten_power[13];
-    case 14: return q / ten_power[14];
-    case 15: return q / ten_power[15];
-    default: return q / ten_power[16];
-  }
-}
-
-// Two decimal digits at a time, for writing an integer's digits.
-constexpr char digit_pairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-
 // The fast path, exact for 1e-12 <= x < 1e16, where most printed values lie.
 //
 // x = m * 2^q with m < 2^53. Its 16 digits are N = round(x * 10^p) with
@@ -148,46 +118,12 @@ bool digits_fast(double magnitude, SixteenDigits& d) noexcept {
 
 }  // namespace
 
-void write_fixed_digits(std::uint64_t q, int count, char* out) noexcept {
-  int at = count;
-  while (at >= 2) {
-    const std::size_t pair = static_cast<std::size_t>(q % 100) * 2;
-    q /= 100;
-    out[--at] = digit_pairs[pair + 1];
-    out[--at] = digit_pairs[pair];
-  }
-  if (at == 1) out[0] = static_cast<char>('0' + q);
-}
-
 SixteenDigits sixteen_digits(double v) noexcept {
   const double magnitude = std::fabs(v);
   if (magnitude == 0.0) return SixteenDigits{};
   SixteenDigits d;
   if (!digits_fast(magnitude, d)) d = digits_by_to_chars(magnitude);
   return d;
-}
-
-RoundedDigits round_digits(SixteenDigits d, long long keep) noexcept {
-  RoundedDigits out;
-  if (d.n == 0 || keep < 0) return out;  // zero, or every digit below the first cut place
-  out.q = d.n;
-  out.count = DecimalDigits::max_digits;
-  out.exponent = d.exponent;
-  if (keep >= DecimalDigits::max_digits) return out;  // every digit beyond the 16 is 0
-  // Half up on the cut digits: the first of them is 5 or more exactly when
-  // what is cut is at least half a unit of the last kept place.
-  const int cut = DecimalDigits::max_digits - static_cast<int>(keep);
-  const std::uint64_t whole = divide_by_ten_power(d.n, cut);
-  const std::uint64_t rest = d.n - whole * ten_power[cut];
-  out.q = whole + (rest >= ten_power[cut] / 2 ? 1 : 0);
-  out.count = static_cast<int>(keep);
-  if (out.q == ten_power[out.count]) {  // 9.99..95 became 10.00..0: one digit 1, one place higher
-    out.q = 1;
-    out.count = 1;
-    ++out.exponent;
-  }
-  if (out.q == 0) out = RoundedDigits{};
-  return out;
 }
 
 DecimalDigits rounded(SixteenDigits d, long long keep) noexcept {

@@ -3,6 +3,7 @@
 #include "console/print.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "console/sink.h"
 #include "console/spec.h"
@@ -76,6 +77,69 @@ Span run(Sink& out, const char* fmt, const Arg& arg, FormatStart start) noexcept
   return state.value;
 }
 
+bool is_real_conversion(char conv) noexcept {
+  switch (conv) {
+    case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': return true;
+    default: return false;
+  }
+}
+
+// The common call in one pass, straight into the caller's text: a real
+// with a format of plain text, one real conversion that compose_real takes
+// and plain text again (no other '%'). False, having written nothing, for
+// every other format, or when the number and its field might not fit; the
+// general loop then prints it.
+bool format_one_real(char* dst, std::size_t cap, const char* fmt, double v, FormatStart start,
+                     Formatted& result) noexcept {
+  const char* after = fmt;
+  if (start == FormatStart::text) {
+    while (*after != '%') {
+      if (*after == '\0') return false;
+      ++after;
+    }
+    ++after;
+  }
+  const auto prefix = static_cast<std::size_t>(after - fmt) - (start == FormatStart::text ? 1 : 0);
+  Spec spec;
+  const char* tail = detail::parse_spec(after, spec);
+  if (tail == nullptr || !is_real_conversion(spec.conv)) return false;
+  std::size_t tail_length = 0;
+  while (tail[tail_length] != '\0') {
+    if (tail[tail_length] == '%') return false;
+    ++tail_length;
+  }
+  // Room for the prefix, the widest composed number and its padding, and the NUL.
+  const auto width = static_cast<std::size_t>(spec.width < 0 ? 0 : spec.width);
+  if (cap <= prefix + detail::composed_real_size + width) return false;
+
+  char* number = dst + prefix;
+  const std::size_t length = detail::compose_real(spec, v, number);
+  if (length == 0) return false;
+  for (std::size_t k = 0; k < prefix; ++k) dst[k] = fmt[k];
+  std::size_t field = length;
+  if (width > length) {  // the padding, by the one rule of every writer
+    const detail::Field pad = detail::field_for(spec, length, true);
+    const std::size_t signs = (number[0] == '-' || number[0] == '+' || number[0] == ' ') ? 1 : 0;
+    const std::size_t shift = pad.blanks_before + pad.zeros;
+    if (shift > 0) {
+      std::memmove(number + signs + shift, number + signs, length - signs);
+      if (pad.blanks_before > 0 && signs > 0) number[pad.blanks_before] = number[0];
+      std::memset(number, ' ', pad.blanks_before);
+      std::memset(number + pad.blanks_before + signs, '0', pad.zeros);
+    }
+    std::memset(number + shift + length, ' ', pad.blanks_after);
+    field = width;
+  }
+  // The tail, cut where the text is full, as any text is.
+  const std::size_t end = prefix + field;
+  const std::size_t room = cap - 1 - end;
+  const std::size_t kept = tail_length < room ? tail_length : room;
+  std::memcpy(dst + end, tail, kept);
+  dst[end + kept] = '\0';
+  result = Formatted{end + tail_length, Span{prefix, end}};
+  return true;
+}
+
 }  // namespace
 
 std::size_t conversion_length(const char* after) noexcept {
@@ -86,6 +150,10 @@ std::size_t conversion_length(const char* after) noexcept {
 
 Formatted format_span(char* dst, std::size_t cap, const char* fmt, Arg arg,
                       FormatStart start) noexcept {
+  Formatted result{};
+  if (fmt != nullptr && arg.type == Arg::Type::Real &&
+      format_one_real(dst, cap, fmt, arg.d, start, result))
+    return result;
   Sink out(dst, cap);
   Span value = run(out, fmt, arg, start);
   out.complete();

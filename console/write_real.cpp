@@ -91,6 +91,18 @@ void write_non_finite(Sink& out, const Spec& spec, double v) noexcept {
   out.fill(' ', field.blanks_after);
 }
 
+// The exponent's letter, sign and three digits at `at`; returns the end.
+// Doubles have decimal exponents from -324 to 308: three digits always hold them.
+char* write_exponent(char* at, char conv, int e) noexcept {
+  const int mag = e < 0 ? -e : e;
+  at[0] = is_upper(conv) ? 'E' : 'e';
+  at[1] = e < 0 ? '-' : '+';
+  at[2] = static_cast<char>('0' + mag / 100);
+  at[3] = static_cast<char>('0' + mag / 10 % 10);
+  at[4] = static_cast<char>('0' + mag % 10);
+  return at + 5;
+}
+
 // A real's text short enough to compose in place: a sign, 17 digits, a
 // point and the exponent fit many times over.
 constexpr long long short_text_size = 64;
@@ -105,13 +117,8 @@ void write_number(Out& out, const Spec& spec, const RealLayout& layout, const De
     write_digits(out, d, 0, 1);
     if (layout.point) out.put('.');
     write_digits(out, d, 1, layout.frac_digits);
-    // Doubles have decimal exponents from -324 to 308: three digits always hold them.
-    const int e = d.exponent;
-    const int mag = e < 0 ? -e : e;
-    const char tail[5] = {is_upper(spec.conv) ? 'E' : 'e', e < 0 ? '-' : '+',
-                          static_cast<char>('0' + mag / 100),
-                          static_cast<char>('0' + mag / 10 % 10),
-                          static_cast<char>('0' + mag % 10)};
+    char tail[5];
+    write_exponent(tail, spec.conv, d.exponent);
     out.write(tail, sizeof tail);
   } else {
     // Place k (power of ten) holds significant digit exponent - k.
@@ -122,56 +129,114 @@ void write_number(Out& out, const Spec& spec, const RealLayout& layout, const De
   }
 }
 
-// The common case, written straight from the rounded integer: e, E, f or F
-// without '#', with at most 15 decimals and, for f and F, at most 16
-// significant digits before the cut, so the whole number is an integer
-// below 10^17. Writes the number without its sign into `text` and returns
-// its length, or 0 when the case is not this one (the general layout
-// below then writes it).
-constexpr long long direct_precision_limit = 15;
-
-std::size_t write_direct(const Spec& spec, long long precision, const SixteenDigits& digits,
-                         char* text) noexcept {
-  if (spec.alt || precision > direct_precision_limit) return 0;
-  const int p = static_cast<int>(precision);
-  if (spec.conv == 'e' || spec.conv == 'E') {
-    const RoundedDigits r = round_digits(digits, p + 1);
-    // p + 1 digits, the carry's single 1 (or a zero) padded with zeros.
-    const std::uint64_t q = r.q * ten_power[p + 1 - (r.q == 0 ? p + 1 : r.count)];
-    write_fixed_digits(q, p + 1, text + 1);
-    text[0] = text[1];
-    std::size_t n = 1;
-    if (p > 0) {
-      text[1] = '.';
-      n = static_cast<std::size_t>(p) + 2;
-    }
-    const int e = r.q == 0 ? 0 : r.exponent;
-    const int mag = e < 0 ? -e : e;
-    text[n++] = is_upper(spec.conv) ? 'E' : 'e';
-    text[n++] = e < 0 ? '-' : '+';
-    text[n++] = static_cast<char>('0' + mag / 100);
-    text[n++] = static_cast<char>('0' + mag / 10 % 10);
-    text[n++] = static_cast<char>('0' + mag % 10);
-    return n;
+// e and E with p decimals (p <= 15): p + 1 digits, the carry's single 1
+// (or a zero) padded with zeros.
+char* compose_exponent(char* at, char conv, int p, const SixteenDigits& digits) noexcept {
+  const RoundedDigits r = round_digits(digits, p + 1);
+  const std::uint64_t q = r.q * ten_power[p + 1 - (r.q == 0 ? p + 1 : r.count)];
+  write_fixed_digits(q, p + 1, at + 1);
+  at[0] = at[1];
+  at += 1;
+  if (p > 0) {
+    at[0] = '.';
+    at += p + 1;
   }
-  if (spec.conv != 'f' && spec.conv != 'F') return 0;
-  const long long keep = static_cast<long long>(digits.exponent) + 1 + p;
-  if (keep > DecimalDigits::max_digits) return 0;
-  const RoundedDigits r = round_digits(digits, keep);
-  // The value times 10^p, a whole number below 10^17.
-  std::uint64_t scaled = 0;
-  if (r.q != 0) scaled = r.q * ten_power[r.exponent - r.count + 1 + p];
-  int count = p + 1;  // at least one digit before the point
-  while (count < 17 && scaled >= ten_power[count]) ++count;
-  write_fixed_digits(scaled, count, text);
-  if (p == 0) return static_cast<std::size_t>(count);
-  const int whole = count - p;
-  for (int k = count; k > whole; --k) text[k] = text[k - 1];
-  text[whole] = '.';
-  return static_cast<std::size_t>(count) + 1;
+  return write_exponent(at, conv, r.q == 0 ? 0 : r.exponent);
 }
 
+// f and F with p decimals, the value times 10^p being a whole number below
+// 10^17: its digits, the point inserted before the last p.
+char* compose_fixed(char* at, int p, const RoundedDigits& r) noexcept {
+  const std::uint64_t scaled = r.q == 0 ? 0 : r.q * ten_power[r.exponent - r.count + 1 + p];
+  const int whole = (r.q != 0 && r.exponent >= 0) ? r.exponent + 1 : 1;
+  if (p == 0) {
+    write_fixed_digits(scaled, whole, at);
+    return at + whole;
+  }
+  write_fixed_digits(scaled, whole + p, at + 1);
+  for (int k = 0; k < whole; ++k) at[k] = at[k + 1];
+  at[whole] = '.';
+  return at + whole + 1 + p;
+}
+
+// g and G without '#' with p significant digits (1 <= p <= 16): the
+// rounded digits, trailing zeros dropped, in fixed style when the exponent
+// x after rounding has -4 <= x < p, else in exponent style.
+char* compose_general(char* at, char conv, int p, const SixteenDigits& digits) noexcept {
+  const RoundedDigits r = round_digits(digits, p);
+  if (r.q == 0) {
+    *at = '0';
+    return at + 1;
+  }
+  char held[DecimalDigits::max_digits];
+  write_fixed_digits(r.q, r.count, held);
+  int count = r.count;
+  while (held[count - 1] == '0') --count;  // held[0] is not 0
+  const int x = r.exponent;
+  if (x < -4 || x >= p) {
+    *at++ = held[0];
+    if (count > 1) {
+      *at++ = '.';
+      for (int k = 1; k < count; ++k) *at++ = held[k];
+    }
+    return write_exponent(at, conv, x);
+  }
+  if (x < 0) {  // 0.000ddd
+    *at++ = '0';
+    *at++ = '.';
+    for (int k = 0; k < -x - 1; ++k) *at++ = '0';
+    for (int k = 0; k < count; ++k) *at++ = held[k];
+    return at;
+  }
+  for (int k = 0; k <= x; ++k) *at++ = k < count ? held[k] : '0';
+  if (count > x + 1) {
+    *at++ = '.';
+    for (int k = x + 1; k < count; ++k) *at++ = held[k];
+  }
+  return at;
+}
+
+// The largest precisions composed in one pass: e and f keep at most 16
+// significant digits below 10^17 with at most 15 decimals; g keeps at most
+// the 16 digits a value has.
+constexpr int composed_decimals_limit = 15;
+constexpr int composed_general_limit = DecimalDigits::max_digits;
+
 }  // namespace
+
+std::size_t compose_real(const Spec& spec, double v, char* text) noexcept {
+  if (spec.alt || !std::isfinite(v)) return 0;
+  const int precision = spec.precision < 0 ? 6 : spec.precision;
+  char* at = text;
+  switch (spec.conv) {
+    case 'e': case 'E': {
+      if (precision > composed_decimals_limit) return 0;
+      const SixteenDigits digits = sixteen_digits(v);
+      if (const char sign = sign_of(spec, std::signbit(v)); sign != '\0') *at++ = sign;
+      at = compose_exponent(at, spec.conv, precision, digits);
+      break;
+    }
+    case 'f': case 'F': {
+      if (precision > composed_decimals_limit) return 0;
+      const SixteenDigits digits = sixteen_digits(v);
+      const long long keep = static_cast<long long>(digits.exponent) + 1 + precision;
+      if (keep > DecimalDigits::max_digits) return 0;
+      if (const char sign = sign_of(spec, std::signbit(v)); sign != '\0') *at++ = sign;
+      at = compose_fixed(at, precision, round_digits(digits, keep));
+      break;
+    }
+    case 'g': case 'G': {
+      if (precision > composed_general_limit) return 0;
+      const SixteenDigits digits = sixteen_digits(v);
+      if (const char sign = sign_of(spec, std::signbit(v)); sign != '\0') *at++ = sign;
+      at = compose_general(at, spec.conv, precision == 0 ? 1 : precision, digits);
+      break;
+    }
+    default:
+      return 0;
+  }
+  return static_cast<std::size_t>(at - text);
+}
 
 bool write_real(Sink& out, const Spec& spec, const Arg& arg) noexcept {
   double v = 0.0;
@@ -186,22 +251,21 @@ bool write_real(Sink& out, const Spec& spec, const Arg& arg) noexcept {
     return true;
   }
 
-  const long long precision = spec.precision < 0 ? 6 : spec.precision;
-  const SixteenDigits digits = sixteen_digits(v);
-  const char sign = sign_of(spec, std::signbit(v));
-  char direct[short_text_size];
-  const std::size_t direct_length = write_direct(spec, precision, digits, direct);
-  if (direct_length != 0) {
-    const std::size_t body = direct_length + (sign != '\0' ? 1 : 0);
-    const Field field = field_for(spec, body, true);
+  char composed[composed_real_size];
+  if (const std::size_t length = compose_real(spec, v, composed); length != 0) {
+    const std::size_t signs = (composed[0] == '-' || composed[0] == '+' || composed[0] == ' ') ? 1 : 0;
+    const Field field = field_for(spec, length, true);
     out.fill(' ', field.blanks_before);
-    if (sign != '\0') out.put(sign);
+    out.write(composed, signs);
     out.fill('0', field.zeros);
-    out.write(direct, direct_length);
+    out.write(composed + signs, length - signs);
     out.fill(' ', field.blanks_after);
     return true;
   }
 
+  const long long precision = spec.precision < 0 ? 6 : spec.precision;
+  const SixteenDigits digits = sixteen_digits(v);
+  const char sign = sign_of(spec, std::signbit(v));
   DecimalDigits d;
   RealLayout layout;
   switch (spec.conv) {

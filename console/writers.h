@@ -18,6 +18,19 @@ bool write_char(Sink& out, const Spec& spec, const Arg& arg) noexcept;     // c
 bool write_text(Sink& out, const Spec& spec, const Arg& arg) noexcept;     // s
 bool write_real(Sink& out, const Spec& spec, const Arg& arg) noexcept;     // e E f F g G
 
+// The longest text compose_real writes: a sign and 17 digits with a point
+// (f), or a sign, 16 digits, a point and a five-character exponent (e, g),
+// or a sign, "0.000" and 16 digits (g): 23 characters, rounded up.
+constexpr std::size_t composed_real_size = 32;
+
+// The common real conversions composed in one pass from the value's 16
+// digits: e E f F g G without '#', a finite value, at most 15 decimals for
+// e and f (and at most 16 digits before the cut for f), at most 16
+// significant digits for g. Writes the sign and the number (no field
+// padding) to text[0..composed_real_size) and returns its length, or
+// writes nothing and returns 0 for any other case.
+std::size_t compose_real(const Spec& spec, double v, char* text) noexcept;
+
 // How a field of `body` characters fills the conversion's width: blanks
 // before it (right-aligned) or after it ('-'), or, for a zero-filled number,
 // zeros between its sign and its digits instead.

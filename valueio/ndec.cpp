@@ -53,10 +53,16 @@ double read_back(std::uint64_t q, int power) noexcept {
     const double whole = static_cast<double>(q);
     return power >= 0 ? whole * exact_power[power] : whole / exact_power[-power];
   }
+  // Each to_chars is checked: on failure it returns the end of its room,
+  // where nothing may be written.
   char text[decimal_text_size];
-  char* end = std::to_chars(text, text + sizeof text, q).ptr;
+  const auto digits = std::to_chars(text, text + sizeof text - 1, q);
+  if (digits.ec != std::errc{}) return 0.0;  // 20 digits always fit
+  char* end = digits.ptr;
   *end++ = 'e';
-  end = std::to_chars(end, text + sizeof text - 1, power).ptr;
+  const auto exponent = std::to_chars(end, text + sizeof text - 1, power);
+  if (exponent.ec != std::errc{}) return 0.0;  // 11 characters always fit
+  end = exponent.ptr;
   *end = '\0';
   // from_chars leaves its result unset for a value beyond the double range;
   // strtod then gives the defined answer (HUGE_VAL, or the value towards zero).
