@@ -92,7 +92,8 @@ struct DecimalDigits {
 SixteenDigits sixteen_digits(double v) noexcept;
 
 // q / 10^k for k = 1..16, each a division by a constant, which compiles to a
-// multiplication instead of a slow divide.
+// multiplication instead of a slow divide: for a k that stays the same from
+// call to call (a format's precision).
 inline std::uint64_t divide_by_ten_power(std::uint64_t q, int k) noexcept {
   switch (k) {
     case 1: return q / ten_power[1];
@@ -135,8 +136,10 @@ inline RoundedDigits round_digits(SixteenDigits d, long long keep) noexcept {
   if (keep >= DecimalDigits::max_digits) return out;  // every digit beyond the 16 is 0
   // Half up on the cut digits: the first of them is 5 or more exactly when
   // what is cut is at least half a unit of the last kept place.
+  // The cut often varies from value to value (with f, by the exponent):
+  // one divide costs less there than a mispredicted jump to a constant's.
   const int cut = DecimalDigits::max_digits - static_cast<int>(keep);
-  const std::uint64_t whole = divide_by_ten_power(d.n, cut);
+  const std::uint64_t whole = d.n / ten_power[cut];
   const std::uint64_t rest = d.n - whole * ten_power[cut];
   out.q = whole + (rest >= ten_power[cut] / 2 ? 1 : 0);
   out.count = static_cast<int>(keep);

@@ -134,7 +134,7 @@ bool format_one_real(char* dst, std::size_t cap, const char* fmt, double v, Form
   const std::size_t end = prefix + field;
   const std::size_t room = cap - 1 - end;
   const std::size_t kept = tail_length < room ? tail_length : room;
-  std::memcpy(dst + end, tail, kept);
+  if (kept > 0) std::memcpy(dst + end, tail, kept);
   dst[end + kept] = '\0';
   result = Formatted{end + tail_length, Span{prefix, end}};
   return true;

@@ -94,12 +94,12 @@ void write_non_finite(Sink& out, const Spec& spec, double v) noexcept {
 // The exponent's letter, sign and three digits at `at`; returns the end.
 // Doubles have decimal exponents from -324 to 308: three digits always hold them.
 char* write_exponent(char* at, char conv, int e) noexcept {
-  const int mag = e < 0 ? -e : e;
+  const auto mag = static_cast<unsigned>(e < 0 ? -e : e);
   at[0] = is_upper(conv) ? 'E' : 'e';
   at[1] = e < 0 ? '-' : '+';
   at[2] = static_cast<char>('0' + mag / 100);
-  at[3] = static_cast<char>('0' + mag / 10 % 10);
-  at[4] = static_cast<char>('0' + mag % 10);
+  at[3] = digit_pairs[mag % 100 * 2];
+  at[4] = digit_pairs[mag % 100 * 2 + 1];
   return at + 5;
 }
 
@@ -145,7 +145,8 @@ char* compose_exponent(char* at, char conv, int p, const SixteenDigits& digits) 
 }
 
 // f and F with p decimals, the value times 10^p being a whole number below
-// 10^17: its digits, the point inserted before the last p.
+// 10^19 (within 64 bits): its whole part's digits, the point, and exactly
+// p digits of fraction, each written apart.
 char* compose_fixed(char* at, int p, const RoundedDigits& r) noexcept {
   const std::uint64_t scaled = r.q == 0 ? 0 : r.q * ten_power[r.exponent - r.count + 1 + p];
   const int whole = (r.q != 0 && r.exponent >= 0) ? r.exponent + 1 : 1;
@@ -153,9 +154,10 @@ char* compose_fixed(char* at, int p, const RoundedDigits& r) noexcept {
     write_fixed_digits(scaled, whole, at);
     return at + whole;
   }
-  write_fixed_digits(scaled, whole + p, at + 1);
-  for (int k = 0; k < whole; ++k) at[k] = at[k + 1];
+  const std::uint64_t int_part = divide_by_ten_power(scaled, p);
+  write_fixed_digits(int_part, whole, at);
   at[whole] = '.';
+  write_fixed_digits(scaled - int_part * ten_power[p], p, at + whole + 1);
   return at + whole + 1 + p;
 }
 
@@ -196,10 +198,11 @@ char* compose_general(char* at, char conv, int p, const SixteenDigits& digits) n
   return at;
 }
 
-// The largest precisions composed in one pass: e and f keep at most 16
-// significant digits below 10^17 with at most 15 decimals; g keeps at most
-// the 16 digits a value has.
+// The largest precisions composed in one pass: e and f at most 15
+// decimals, f at most 19 digits in all (10^19 < 2^64; digits past the 16th
+// are 0); g at most the 16 digits a value has.
 constexpr int composed_decimals_limit = 15;
+constexpr int composed_fixed_digits_limit = 19;
 constexpr int composed_general_limit = DecimalDigits::max_digits;
 
 }  // namespace
@@ -220,7 +223,7 @@ std::size_t compose_real(const Spec& spec, double v, char* text) noexcept {
       if (precision > composed_decimals_limit) return 0;
       const SixteenDigits digits = sixteen_digits(v);
       const long long keep = static_cast<long long>(digits.exponent) + 1 + precision;
-      if (keep > DecimalDigits::max_digits) return 0;
+      if (keep > composed_fixed_digits_limit) return 0;
       if (const char sign = sign_of(spec, std::signbit(v)); sign != '\0') *at++ = sign;
       at = compose_fixed(at, precision, round_digits(digits, keep));
       break;

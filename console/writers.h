@@ -18,14 +18,14 @@ bool write_char(Sink& out, const Spec& spec, const Arg& arg) noexcept;     // c
 bool write_text(Sink& out, const Spec& spec, const Arg& arg) noexcept;     // s
 bool write_real(Sink& out, const Spec& spec, const Arg& arg) noexcept;     // e E f F g G
 
-// The longest text compose_real writes: a sign and 17 digits with a point
-// (f), or a sign, 16 digits, a point and a five-character exponent (e, g),
-// or a sign, "0.000" and 16 digits (g): 23 characters, rounded up.
+// The longest text compose_real writes: a sign, 19 digits and a point (f,
+// 21); a sign, 16 digits, a point and a five-character exponent (e and g,
+// 23); a sign, "0.000" and 16 digits (g, 22). Rounded up.
 constexpr std::size_t composed_real_size = 32;
 
 // The common real conversions composed in one pass from the value's 16
 // digits: e E f F g G without '#', a finite value, at most 15 decimals for
-// e and f (and at most 16 digits before the cut for f), at most 16
+// e and f (and at most 19 digits in all for f), at most 16
 // significant digits for g. Writes the sign and the number (no field
 // padding) to text[0..composed_real_size) and returns its length, or
 // writes nothing and returns 0 for any other case.
