@@ -299,3 +299,53 @@ TEST(PrintSpan, ConversionLengthFollowsTheSameGrammar) {
 }
 
 }  // namespace
+
+// A real printed into a roomy text (composed there in one pass) and into a
+// text of exactly its size, or one too small (printed by the general loop),
+// agree in every byte, in the value's span and in the whole length.
+// Expected texts worked by hand by the half-up rule on 16 digits.
+TEST(PrintReal, RoomyExactAndCutTextsAgree) {
+  struct AgreeRow {
+    const char* fmt;
+    double value;
+    const char* expected;
+    std::size_t begin, end;
+  };
+  static const AgreeRow rows[] = {
+      {"%+010.3f", -2.5, "-00002.500", 0, 10},
+      {"%-12.2E|", 1234.5, "1.23E+003   |", 0, 12},
+      {"T = % 8.1f K", 288.15, "T =    288.2 K", 4, 12},  // 288.1|5 rounds up
+      {"%012g", -0.0001234, "-000.0001234", 0, 12},
+      {"%G", 1e-5, "1E-005", 0, 6},
+      {"%13.4e", 0.0, "  0.0000e+000", 0, 13},
+      {"x%gy", 100000.0, "x100000y", 1, 7},
+      {"x%gy", 1e6, "x1e+006y", 1, 7},
+      {"%.4lf km", 123456789.123456789, "123456789.1235 km", 0, 14},
+      {"%.9lf", 12345678.9, "12345678.900000000", 0, 18},  // digits past the 16th are 0
+      {"%.3f", 9999.9996, "10000.000", 0, 9},              // the carry adds a digit
+      {"%.2e", -9.9996, "-1.00e+001", 0, 10},
+      {"%8.3g|", 0.00012345, "0.000123|", 0, 8},
+  };
+  for (const AgreeRow& row : rows) {
+    SCOPED_TRACE(std::string(row.fmt) + " -> " + row.expected);
+    const std::size_t n = std::strlen(row.expected);
+    char roomy[256];
+    const console::Formatted f = console::format_span(roomy, sizeof roomy, row.fmt, row.value);
+    EXPECT_STREQ(roomy, row.expected);
+    EXPECT_EQ(f.size, n);
+    EXPECT_EQ(f.value.begin, row.begin);
+    EXPECT_EQ(f.value.end, row.end);
+    for (std::size_t cap : {n + 1, n}) {
+      SCOPED_TRACE(cap);
+      char small[256];
+      std::memset(small, '#', sizeof small);
+      const console::Formatted g = console::format_span(small, cap, row.fmt, row.value);
+      EXPECT_EQ(std::string(small, cap - 1), std::string(row.expected, cap - 1));
+      EXPECT_EQ(small[cap - 1], '\0');
+      EXPECT_EQ(small[cap], '#');
+      EXPECT_EQ(g.size, n);
+      EXPECT_EQ(g.value.begin, row.begin);
+      EXPECT_EQ(g.value.end, row.end);
+    }
+  }
+}
