@@ -9,6 +9,7 @@
 #define CONSOLE_DECIMAL_H
 
 #include <cstdint>
+#include <cstring>
 
 namespace console::detail {
 
@@ -51,18 +52,16 @@ inline void write_fixed_digits(std::uint64_t q, int count, char* out) noexcept {
     auto low = static_cast<std::uint32_t>(q % ten_to_eight);
     q /= ten_to_eight;
     for (int k = 0; k < 4; ++k) {
-      const std::uint32_t pair = (low % 100) * 2;
+      at -= 2;
+      std::memcpy(out + at, digit_pairs + (low % 100) * 2, 2);
       low /= 100;
-      out[--at] = digit_pairs[pair + 1];
-      out[--at] = digit_pairs[pair];
     }
   }
   auto rest = static_cast<std::uint32_t>(q);
   while (at >= 2) {
-    const std::uint32_t pair = (rest % 100) * 2;
+    at -= 2;
+    std::memcpy(out + at, digit_pairs + (rest % 100) * 2, 2);  // one two-byte move
     rest /= 100;
-    out[--at] = digit_pairs[pair + 1];
-    out[--at] = digit_pairs[pair];
   }
   if (at == 1) out[0] = static_cast<char>('0' + rest);
 }
