@@ -39,6 +39,7 @@ constexpr double kHighestGeopotential = kR0 * 1e6 / (kR0 + 1e6);
 // An inverse's state holds the asked value to this relative difference:
 // the upper search stops within 1e-4 m, a few 1e-8 of the scale height.
 constexpr double kInverseMatch = 1e-6;
+constexpr double kDensityGapAt110Km = 1.2e-6;
 
 double fraction(std::uint64_t bits) { return static_cast<double>(bits >> 11) / 9007199254740992.0; }
 
@@ -135,7 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (call >= 4 && s.status == Status::ok) {
     const double got = call == 4 ? s.pressure : s.density;
-    FUZZ_CHECK(std::fabs(got - arg) <= kInverseMatch * arg, "%s(%.17g) gave Z %.17g with %.17g",
+    // Densities in the gap at 110 km, where the temperature steps, give the
+    // boundary, whose density lies up to 1.1e-6 away.
+    const bool in_gap = call == 5 && std::fabs(s.geometric_altitude - 110000.0) < 1e-3;
+    const double match = in_gap ? kDensityGapAt110Km : kInverseMatch;
+    FUZZ_CHECK(std::fabs(got - arg) <= match * arg, "%s(%.17g) gave Z %.17g with %.17g",
                name, arg, s.geometric_altitude, got);
   }
   return 0;

@@ -108,7 +108,10 @@ State at_geopotential_feet(double feet, double temperature_offset = 0.0) noexcep
 // by 7.3e-6 (density by 3e-7), so a value in that step is reached just below
 // 150 km and again up to 17 cm (density: 5 mm) above it; the one returned is
 // again the lower. Every result is the lowest altitude with that pressure
-// (density).
+// (density). At 110 km the standard's temperature steps up by 2.7e-4 K (its
+// rounded constants), so density drops there by 1.1e-6 relative: a density
+// inside that gap is reached nowhere and gives 110 km, approached from
+// below.
 State from_pressure(double pascals) noexcept;
 State from_density(double kg_per_m3) noexcept;
 

@@ -96,6 +96,25 @@ TEST(Ussa76Inverse, TheHundredFiftyKilometreStepGoesBelow) {
   round_trips(150000.2, 150001.2, 100, kUpperRoundTrip);
 }
 
+// The standard's rounded constants leave the elliptical segment's
+// temperature 2.7e-4 K short of 240 K where the linear one starts at
+// 110 km. Pressure stays continuous there, so density drops by 1.1e-6
+// relative: the densities in that gap are reached nowhere, and their density
+// altitude is 110 km itself, approached from below.
+TEST(Ussa76Inverse, TheHundredTenKilometreDensityGapGivesTheBoundary) {
+  const double below = ussa76::at_geometric(std::nextafter(110000.0, 0.0)).density;
+  const double above = ussa76::at_geometric(110000.0).density;
+  ASSERT_GT(below, above);
+  EXPECT_LT(ussa76_test::relative_difference(below, above), 1.2e-6);
+  for (double v : {below, 0.5 * (below + above), std::nextafter(above, below)}) {
+    const State s = ussa76::from_density(v);
+    ASSERT_EQ(s.status, Status::ok) << "density " << v;
+    EXPECT_NEAR(s.geometric_altitude, 110000.0, 1e-3) << "density " << v;
+    EXPECT_LE(ussa76_test::relative_difference(s.density, v), 1.2e-6) << "density " << v;
+  }
+  round_trips(109999.0, 110001.0, 200, kUpperRoundTrip);  // every centimetre
+}
+
 TEST(Ussa76Inverse, ValuesOutsideTheStandardAreOutOfRange) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   for (const Inverse& inv : kInverses) {
