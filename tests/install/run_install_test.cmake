@@ -22,12 +22,7 @@ set(consumer_build ${SCRATCH}/consumer-build)
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
 
-function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${rc}):\n${out}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run_step.cmake)
 
 set(config_args)
 if(DEFINED CONFIG AND NOT CONFIG STREQUAL "")
@@ -80,15 +75,20 @@ set(make_args)
 if(DEFINED MAKE_PROGRAM AND NOT MAKE_PROGRAM STREQUAL "")
   set(make_args "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}")
 endif()
-run("configuring the outside project"
-  ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${consumer_build} -G ${GENERATOR}
-  ${make_args}
-  -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-  -DCMAKE_BUILD_TYPE=${CONFIG}
-  -DCMAKE_PREFIX_PATH=${prefix}
-  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-  ${link_args})
-run("building the outside project" ${CMAKE_COMMAND} --build ${consumer_build} ${config_args})
+# Configures and builds an outside project against the installed packages
+# only, with the build tree's compiler, generator and configuration.
+function(build_outside_project what source build)
+  run("configuring ${what}"
+    ${CMAKE_COMMAND} -S ${source} -B ${build} -G ${GENERATOR}
+    ${make_args}
+    -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+    -DCMAKE_BUILD_TYPE=${CONFIG}
+    -DCMAKE_PREFIX_PATH=${prefix}
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+    ${link_args})
+  run("building ${what}" ${CMAKE_COMMAND} --build ${build} ${config_args})
+endfunction()
+build_outside_project("the outside project" ${CONSUMER_SOURCE} ${consumer_build})
 
 # Runs `program` with `input` on its standard input and checks all it writes.
 function(expect_output program input expected)
@@ -132,15 +132,7 @@ expect_output(${prefix}/bin/atmcalc "\n" "${atmcalc_expected}")
 # hand in the troposphere's formula, H = (288.15 - TM)/0.0065 with
 # TM = 288.15·(50000/101325)^(0.0065·R*/(g0·M0)), Z = r0·H/(r0 - H).
 set(ussa76_build ${SCRATCH}/ussa76-consumer-build)
-run("configuring the ussa76 outside project"
-  ${CMAKE_COMMAND} -S ${USSA76_CONSUMER_SOURCE} -B ${ussa76_build} -G ${GENERATOR}
-  ${make_args}
-  -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-  -DCMAKE_BUILD_TYPE=${CONFIG}
-  -DCMAKE_PREFIX_PATH=${prefix}
-  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-  ${link_args})
-run("building the ussa76 outside project" ${CMAKE_COMMAND} --build ${ussa76_build} ${config_args})
+build_outside_project("the ussa76 outside project" ${USSA76_CONSUMER_SOURCE} ${ussa76_build})
 expect_output(${ussa76_build}/ussa76_consumer ""
   "p = 101325 Pa, T = 288.15 K\n50000 Pa at 5579.3 m\n")
 file(GLOB ussa76_private ${prefix}/include/ussa76/*)
