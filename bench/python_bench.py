@@ -6,12 +6,13 @@ Times ussa76.at_geometric (every quantity) for 10^6 altitudes in -5..86 km,
 in random order and ascending, against numpy computing temperature, pressure
 and density alone the usual way (per layer, boolean masks or numpy.where,
 numpy.power and numpy.exp), and the module's cost per element above 86 km.
-Medians of interleaved repetitions; ratio = module time / numpy time.
+The module is timed as called plainly (its loop split over threads) and on
+the calling thread alone (threads=1). Medians of interleaved repetitions;
+ratio = module time / numpy time.
 """
 
 import statistics
 import time
-from concurrent.futures import ThreadPoolExecutor
 
 import numpy as np
 
@@ -93,26 +94,25 @@ def median_seconds(functions, argument):
     return {name: statistics.median(t) for name, t in times.items()}
 
 
+def one_thread(z):
+    return ussa76.at_geometric(z, threads=1)
+
+
 def compare_below_86_km(name, z):
     times = median_seconds({
-        "ussa76.at_geometric, all 24 quantities": ussa76.at_geometric,
+        "ussa76.at_geometric(z), 24 quantities": ussa76.at_geometric,
+        "the same, threads=1": one_thread,
         "numpy, boolean masks, T p rho": numpy_masks,
         "numpy, numpy.where, T p rho": numpy_where,
     }, z)
-    ours = times["ussa76.at_geometric, all 24 quantities"]
+    ours = [times["ussa76.at_geometric(z), 24 quantities"], times["the same, threads=1"]]
     print(f"{COUNT} altitudes in -5..86 km, {name}")
     for label, seconds in times.items():
-        ratio = "" if seconds is ours else f"  ratio {ours / seconds:.2f}"
-        print(f"  {label:40s} {seconds * 1e3:8.1f} ms  {seconds / COUNT * 1e9:6.1f} ns/element"
-              f"{ratio}")
-    return ours
-
-
-def in_threads(z, threads=4):
-    """at_geometric on `threads` slices of z at once: the call releases the GIL,
-    so Python threads run the library side by side."""
-    with ThreadPoolExecutor(threads) as pool:
-        return list(pool.map(ussa76.at_geometric, np.array_split(z, threads)))
+        print(f"  {label:40s} {seconds * 1e3:8.1f} ms  {seconds / COUNT * 1e9:6.1f} ns/element")
+    for label in ("numpy, boolean masks, T p rho", "numpy, numpy.where, T p rho"):
+        print(f"  ratio against {label}: {ours[0] / times[label]:.2f} "
+              f"(threads=1: {ours[1] / times[label]:.2f})")
+    return ours[0]
 
 
 def main():
@@ -122,15 +122,13 @@ def main():
           "(target <= 1)")
     ours = compare_below_86_km("in random order", rng.uniform(-5000.0, 86000.0, COUNT))
     compare_below_86_km("ascending (a profile grid)", np.linspace(-5000.0, 86000.0, COUNT))
-    lower = rng.uniform(-5000.0, 86000.0, COUNT)
-    threaded = median_seconds({"threads": in_threads}, lower)["threads"]
-    print(f"  the same, random, split over 4 Python threads: {threaded * 1e3:.1f} ms "
-          f"({ours / threaded:.1f} x faster than one call)")
     upper = rng.uniform(86000.0, 1e6, COUNT)
-    upper_time = median_seconds({"upper": ussa76.at_geometric}, upper)["upper"]
-    print(f"{COUNT} altitudes in 86..1000 km in random order: ussa76.at_geometric "
-          f"{upper_time * 1e3:.1f} ms, {upper_time / COUNT * 1e9:.1f} ns/element "
-          f"({upper_time / ours:.2f} x the cost below 86 km)")
+    upper_times = median_seconds({None: ussa76.at_geometric, 1: one_thread}, upper)
+    print(f"{COUNT} altitudes in 86..1000 km in random order, ussa76.at_geometric:")
+    for threads, seconds in upper_times.items():
+        print(f"  threads={threads}: {seconds * 1e3:.1f} ms, {seconds / COUNT * 1e9:.1f} "
+              "ns/element")
+    print(f"  ({upper_times[None] / ours:.2f} x the cost below 86 km)")
 
 
 if __name__ == "__main__":

@@ -22,8 +22,10 @@ module = Pybind11Extension(
     include_dirs=[str(repo), str(here / "src")],
     cxx_std=17,
     # Reals in IEEE double arithmetic in the order the formulas are written,
-    # as in every other build of the library: no fused multiply-add.
-    extra_compile_args=["-ffp-contract=off"],
+    # as in every other build of the library: no fused multiply-add. A large
+    # array's loop runs on threads.
+    extra_compile_args=["-ffp-contract=off", "-pthread"],
+    extra_link_args=["-pthread"],
 )
 
 # A few compilers at once (USSA76_BUILD_JOBS overrides).

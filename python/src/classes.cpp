@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "inputs.h"
 #include "state_array.h"
 
 namespace ussa76_python {
@@ -170,9 +171,14 @@ void bind_state_array(py::module_& m) {
             return a.quantity(quantity_index(short_name));
           },
           py::arg("short_name"), "The quantity of a short name: s[\"rho\"] is s.density.")
-      .def("to_us_customary",
-           [](const StateArray& a) { return ussa76_python::to_us_customary(a); },
-           "The same states with every quantity in its US customary unit.")
+      .def(
+          "to_us_customary",
+          [](const StateArray& a, py::handle threads) {
+            return ussa76_python::to_us_customary(a, thread_limit(threads));
+          },
+          py::kw_only(), py::arg("threads") = py::none(),
+          "The same states with every quantity in its US customary unit (threads: as for "
+          "at_geometric).")
       .def("__repr__", &state_array_repr);
 }
 

@@ -32,6 +32,14 @@ const char* const result_text =
     "and thermal conductivity are NaN above 86 km, the species' number\n"
     "densities NaN below 86 km (nH is 0 below 150 km), with status ok.\n";
 
+// The `threads` keyword of every function that takes an array.
+const char* const threads_text =
+    "threads : int or None, keyword only, default None\n"
+    "    the most threads the loop over an array may use: None for one per\n"
+    "    processor this process may run on (at most 8), 1 for the calling\n"
+    "    thread alone. Arrays under 32768 elements use one thread. The\n"
+    "    results are the same to the bit whatever the number.\n";
+
 }  // namespace
 
 std::string quantity_table() {
@@ -68,7 +76,8 @@ std::string module_doc() {
              "atmosphere's six species, for floats and numpy arrays.\n"
              "\n"
              "A thin binding of the C++ library ussa76: each call runs the library's\n"
-             "function on every element in one C++ loop, with the GIL released.\n"
+             "function on every element in a C++ loop, with the GIL released; a\n"
+             "large array's loop is split over threads (the `threads` keyword).\n"
              "\n"
              "    at_geometric(z, offset=0.0)       geometric altitude z in m\n"
              "    at_geopotential(h, offset=0.0)    geopotential altitude h in m'\n"
@@ -103,8 +112,8 @@ std::string altitude_doc(const char* param, const char* kind, const char* unit) 
          "    the standard's and the temperature is offset; density and every\n"
          "    temperature-dependent quantity follow from the offset temperature.\n"
          "    At or above 86 km a nonzero offset is invalid_offset, as is one\n"
-         "    larger than max_temperature_offset in size.\n"
-         "\n"
+         "    larger than max_temperature_offset in size.\n" +
+         threads_text + "\n"
          "Raises\n------\n"
          "ValueError\n"
          "    for a scalar outside the standard's range, or a scalar with an invalid\n"
@@ -124,8 +133,9 @@ std::string altitude_feet_doc(const char* kind) {
 std::string inverse_doc(const char* param, const char* what, const char* unit) {
   return std::string("The standard atmosphere where its ") + what + " equals the argument.\n\n" +
          "Parameters\n----------\n" + param + " : float or array-like\n    " + what + " in " +
-         unit +
-         ".\n\n"
+         unit + ".\n" +
+         threads_text +
+         "\n"
          "The altitude is looked for within -5..1000 km geometric. Near 86 km the\n"
          "standard's pressure and density rise by about 1e-5 relative, so a value\n"
          "in that sliver has two altitudes about 6 cm apart: the lower one is\n"

@@ -30,9 +30,16 @@ extern const InputKind density_kg_per_m3;
 ussa76::State checked(const ussa76::State& state, double value, double offset,
                       const InputKind& kind);
 
-// Runs `state_at` on `x`: a State for a scalar, a StateArray otherwise.
+// The `threads` argument: None (0 here: one thread per usable processor)
+// or a positive integer, the most threads an array's loop may use.
+// TypeError or ValueError for anything else.
+unsigned thread_limit(py::handle threads);
+
+// Runs `state_at` on `x`: a State for a scalar, a StateArray otherwise, its
+// loop on up to `threads` threads (see thread_limit).
 template <class StateAt>
-py::object compute(py::handle x, double offset, const InputKind& kind, StateAt state_at) {
+py::object compute(py::handle x, double offset, const InputKind& kind, unsigned threads,
+                   StateAt state_at) {
   if (x.is_none()) {
     throw py::type_error(std::string(kind.name) +
                          " must be a number or an array-like of numbers, not None");
@@ -47,7 +54,7 @@ py::object compute(py::handle x, double offset, const InputKind& kind, StateAt s
     const double value = *input.data();
     return py::cast(checked(state_at(value), value, offset, kind));
   }
-  return py::cast(evaluate(input, state_at));
+  return py::cast(evaluate(input, state_at, threads));
 }
 
 }  // namespace ussa76_python

@@ -22,11 +22,14 @@ void def_altitude(py::module_& m, const char* name, const char* param, AltitudeF
                   const InputKind& kind, const std::string& doc) {
   m.def(
       name,
-      [at, &kind](py::handle x, double offset) {
-        return compute(x, offset, kind, [at, offset](double v) noexcept { return at(v, offset); });
+      [at, &kind](py::handle x, double offset, py::handle threads) {
+        return compute(x, offset, kind, thread_limit(threads),
+                       [at, offset](double v) noexcept { return at(v, offset); });
       },
-      py::arg(param), py::arg("offset") = 0.0,
-      with_signature((std::string(name) + "(" + param + ", offset=0.0)").c_str(), doc).c_str());
+      py::arg(param), py::arg("offset") = 0.0, py::kw_only(), py::arg("threads") = py::none(),
+      with_signature((std::string(name) + "(" + param + ", offset=0.0, *, threads=None)").c_str(),
+                     doc)
+          .c_str());
 }
 
 // `name(param)` over `from`.
@@ -34,10 +37,13 @@ void def_inverse(py::module_& m, const char* name, const char* param, InverseFun
                  const InputKind& kind, const std::string& doc) {
   m.def(
       name,
-      [from, &kind](py::handle x) {
-        return compute(x, 0.0, kind, [from](double v) noexcept { return from(v); });
+      [from, &kind](py::handle x, py::handle threads) {
+        return compute(x, 0.0, kind, thread_limit(threads),
+                       [from](double v) noexcept { return from(v); });
       },
-      py::arg(param), with_signature((std::string(name) + "(" + param + ")").c_str(), doc).c_str());
+      py::arg(param), py::kw_only(), py::arg("threads") = py::none(),
+      with_signature((std::string(name) + "(" + param + ", *, threads=None)").c_str(), doc)
+          .c_str());
 }
 
 void bind_functions(py::module_& m) {
@@ -62,8 +68,13 @@ void bind_conversions(py::module_& m) {
         "A State with every quantity in its US customary unit (ft, degrees R, lbf/ft^2, "
         "slug/ft^3, ...: see quantities()).");
   m.def(
-      "to_us_customary", [](const StateArray& a) { return to_us_customary(a); },
-      py::arg("state"), "A StateArray with every quantity in its US customary unit.");
+      "to_us_customary",
+      [](const StateArray& a, py::handle threads) {
+        return to_us_customary(a, thread_limit(threads));
+      },
+      py::arg("state"), py::kw_only(), py::arg("threads") = py::none(),
+      "A StateArray with every quantity in its US customary unit (threads: as for "
+      "at_geometric).");
 }
 
 }  // namespace

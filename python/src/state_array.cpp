@@ -26,7 +26,7 @@ void freeze(StateArray& result) {
   result.status.attr("flags").attr("writeable") = false;
 }
 
-StateArray to_us_customary(const StateArray& si) {
+StateArray to_us_customary(const StateArray& si, unsigned threads) {
   StateArray us = allocate_like(
       std::vector<py::ssize_t>(si.status.shape(), si.status.shape() + si.status.ndim()));
   const std::size_t count = si.size();
@@ -35,9 +35,8 @@ StateArray to_us_customary(const StateArray& si) {
   double* out = us.values.mutable_data();
   std::int8_t* out_status = us.status.mutable_data();
   const Fields fields = state_fields();
-  {
-    py::gil_scoped_release unlocked;
-    for (std::size_t i = 0; i < count; ++i) {
+  const auto part = [&](std::size_t begin, std::size_t end) noexcept {
+    for (std::size_t i = begin; i < end; ++i) {
       ussa76::State s;
       s.status = static_cast<ussa76::Status>(in_status[i]);
       for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
@@ -49,6 +48,10 @@ StateArray to_us_customary(const StateArray& si) {
         out[q * count + i] = converted.*fields.member[q];
       }
     }
+  };
+  {
+    py::gil_scoped_release unlocked;
+    run_in_parts(count, threads, part);
   }
   freeze(us);
   return us;

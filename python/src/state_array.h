@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "parts.h"
 #include "ussa76/ussa76.h"
 
 namespace ussa76_python {
@@ -70,9 +71,10 @@ inline void copy_quantity(const ussa76::State* block, std::size_t n,
   for (; j < n; ++j) run[j] = block[j].*member;
 }
 
-// Runs `state_at(double) -> ussa76::State` on every element of `input`.
+// Runs `state_at(double) -> ussa76::State` on every element of `input`,
+// on up to `threads` threads (0: one per usable processor; see parts.h).
 template <class StateAt>
-StateArray evaluate(const InputArray& input, StateAt state_at) {
+StateArray evaluate(const InputArray& input, StateAt state_at, unsigned threads) {
   StateArray result =
       allocate_like(std::vector<py::ssize_t>(input.shape(), input.shape() + input.ndim()));
   const std::size_t count = result.size();
@@ -80,13 +82,13 @@ StateArray evaluate(const InputArray& input, StateAt state_at) {
   double* out = result.values.mutable_data();
   std::int8_t* status = result.status.mutable_data();
   const Fields fields = state_fields();
-  {
-    py::gil_scoped_release unlocked;
+  // Elements [begin, end): each part writes only its own elements.
+  const auto part = [&](std::size_t begin, std::size_t end) noexcept {
     // Raw storage, so that each State is built in place by the call
     // (State is trivially destructible: nothing to destroy).
     alignas(ussa76::State) unsigned char storage[block_size * sizeof(ussa76::State)];
-    for (std::size_t start = 0; start < count; start += block_size) {
-      const std::size_t n = std::min(block_size, count - start);
+    for (std::size_t start = begin; start < end; start += block_size) {
+      const std::size_t n = std::min(block_size, end - start);
       for (std::size_t j = 0; j < n; ++j) {
         new (storage + j * sizeof(ussa76::State)) ussa76::State(state_at(in[start + j]));
       }
@@ -98,13 +100,17 @@ StateArray evaluate(const InputArray& input, StateAt state_at) {
         copy_quantity(block, n, fields.member[q], out + q * count + start);
       }
     }
+  };
+  {
+    py::gil_scoped_release unlocked;
+    run_in_parts(count, threads, part);
   }
   freeze(result);
   return result;
 }
 
 // The library's US customary view, element by element.
-StateArray to_us_customary(const StateArray& si);
+StateArray to_us_customary(const StateArray& si, unsigned threads);
 
 }  // namespace ussa76_python
 

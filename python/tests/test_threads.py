@@ -1,4 +1,7 @@
-"""Calls from many threads at once, in a fresh interpreter so that the first
+"""Threads: calls from many Python threads at once, and one call's loop
+split over threads of its own.
+
+The calls from many threads run in a fresh interpreter so that the first
 calls (which may make the library's upper-atmosphere tables) race too: the
 GIL is released during the loop, so they really run side by side, and every
 thread must get what one thread alone gets."""
@@ -7,6 +10,11 @@ import os
 import subprocess
 import sys
 import textwrap
+
+import numpy as np
+import pytest
+
+import ussa76
 
 SCRIPT = textwrap.dedent("""
     import threading
@@ -41,3 +49,42 @@ def test_threads_get_what_one_thread_gets():
                           env=os.environ, timeout=120)
     assert done.returncode == 0, done.stderr
     assert done.stdout == "same\n"
+
+
+# Inputs that split into several parts, with every status among them:
+# the parts must join up exactly, whatever their number.
+def mixed_input():
+    z = np.linspace(-6000.0, 1.1e6, 3 * 65536 + 77)
+    z[::97] = np.nan
+    return z
+
+
+def same_result(a, b):
+    if not np.array_equal(a.status, b.status):
+        return False
+    return all(np.array_equal(a[q.short_name], b[q.short_name], equal_nan=True)
+               for q in ussa76.quantities())
+
+
+def test_any_number_of_threads_gives_the_same_bits():
+    z = mixed_input()
+    alone = ussa76.at_geometric(z, threads=1)
+    assert (alone.status == 0).any() and (alone.status == 1).any() and (alone.status == 2).any()
+    for threads in (None, 2, 3, 7, 16, 10**30, np.int64(5)):
+        assert same_result(ussa76.at_geometric(z, threads=threads), alone), threads
+    grid = z[:196608].reshape(384, 512)[:, ::3]  # two dimensions, not contiguous
+    assert same_result(ussa76.at_geopotential(grid, threads=5),
+                       ussa76.at_geopotential(grid, threads=1))
+    p = ussa76.at_geometric(z, threads=1).pressure
+    assert same_result(ussa76.from_pressure(p, threads=6), ussa76.from_pressure(p, threads=1))
+    assert same_result(alone.to_us_customary(threads=4), alone.to_us_customary(threads=1))
+
+
+def test_threads_must_be_none_or_a_positive_integer():
+    for bad, error in ((0, ValueError), (-3, ValueError), (1.5, TypeError), ("2", TypeError)):
+        with pytest.raises(error, match="threads must be None or a positive integer"):
+            ussa76.at_geometric([0.0], threads=bad)
+    with pytest.raises(TypeError):
+        ussa76.at_geometric([0.0], 0.0, 2)  # keyword only
+    with pytest.raises(ValueError, match="threads"):
+        ussa76.from_density([1.0], threads=0)
