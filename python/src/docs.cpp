@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "parts.h"
 #include "ussa76/ussa76.h"
 
 namespace ussa76_python {
@@ -32,13 +33,19 @@ const char* const result_text =
     "and thermal conductivity are NaN above 86 km, the species' number\n"
     "densities NaN below 86 km (nH is 0 below 150 km), with status ok.\n";
 
-// The `threads` keyword of every function that takes an array.
-const char* const threads_text =
-    "threads : int or None, keyword only, default None\n"
-    "    the most threads the loop over an array may use: None for one per\n"
-    "    processor this process may run on (at most 8), 1 for the calling\n"
-    "    thread alone. Arrays under 32768 elements use one thread. The\n"
-    "    results are the same to the bit whatever the number.\n";
+// The `threads` keyword of every function that takes an array, with the
+// figures the loop itself uses.
+std::string threads_text() {
+  return "threads : int or None, keyword only, default None\n"
+         "    the most threads the loop over an array may use: None for one per\n"
+         "    processor this process may run on (at most " +
+         std::to_string(default_threads) +
+         "), 1 for the calling\n"
+         "    thread alone. Arrays under " +
+         std::to_string(2 * min_part_size) +
+         " elements use one thread. The\n"
+         "    results are the same to the bit whatever the number.\n";
+}
 
 }  // namespace
 
@@ -113,7 +120,7 @@ std::string altitude_doc(const char* param, const char* kind, const char* unit) 
          "    temperature-dependent quantity follow from the offset temperature.\n"
          "    At or above 86 km a nonzero offset is invalid_offset, as is one\n"
          "    larger than max_temperature_offset in size.\n" +
-         threads_text + "\n"
+         threads_text() + "\n"
          "Raises\n------\n"
          "ValueError\n"
          "    for a scalar outside the standard's range, or a scalar with an invalid\n"
@@ -134,7 +141,7 @@ std::string inverse_doc(const char* param, const char* what, const char* unit) {
   return std::string("The standard atmosphere where its ") + what + " equals the argument.\n\n" +
          "Parameters\n----------\n" + param + " : float or array-like\n    " + what + " in " +
          unit + ".\n" +
-         threads_text +
+         threads_text() +
          "\n"
          "The altitude is looked for within -5..1000 km geometric. Near 86 km the\n"
          "standard's pressure and density rise by about 1e-5 relative, so a value\n"

@@ -42,16 +42,15 @@ const InputKind density_kg_per_m3{
 
 unsigned thread_limit(py::handle threads) {
   if (threads.is_none()) return 0;
+  const std::string wanted = "threads must be None or a positive integer, not ";
   // Any integer, numpy's included, but not a float: operator.index().
   const py::object n = py::reinterpret_steal<py::object>(PyNumber_Index(threads.ptr()));
   if (!n) {
     PyErr_Clear();
-    throw py::type_error("threads must be None or a positive integer, not " +
-                         py::repr(threads).cast<std::string>());
+    throw py::type_error(wanted + py::repr(threads).cast<std::string>());
   }
   if (PyObject_RichCompareBool(n.ptr(), py::int_(1).ptr(), Py_LT) == 1) {
-    throw py::value_error("threads must be None or a positive integer, not " +
-                          py::repr(n).cast<std::string>());
+    throw py::value_error(wanted + py::repr(n).cast<std::string>());
   }
   // More threads than parts are never used; a huge count is just "many".
   if (PyObject_RichCompareBool(n.ptr(), py::int_(max_parts).ptr(), Py_GT) == 1) return max_parts;

@@ -20,7 +20,8 @@ unsigned usable_processors() noexcept {
 }
 
 unsigned part_count(std::size_t count, unsigned threads) noexcept {
-  const unsigned wanted = std::min(threads == 0 ? std::min(usable_processors(), default_threads) : threads, max_parts);
+  const unsigned allowed = threads == 0 ? std::min(usable_processors(), default_threads) : threads;
+  const unsigned wanted = std::min(allowed, max_parts);
   const std::size_t worth = std::max<std::size_t>(count / min_part_size, 1);
   return static_cast<unsigned>(std::min<std::size_t>(wanted, worth));
 }

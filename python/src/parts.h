@@ -17,8 +17,8 @@ namespace ussa76_python {
 // A thread is worth starting for this many elements or more (about a
 // millisecond of work below 86 km; starting one costs tens of microseconds).
 constexpr std::size_t min_part_size = 16384;
-// The most parts a call makes: beyond this the output memory's bandwidth,
-// not the arithmetic, sets the time.
+// The most parts a call makes, whatever threads it is allowed: the size of
+// its fixed arrays of bounds and threads.
 constexpr unsigned max_parts = 16;
 // The most threads a call uses when the caller leaves it to the call: by
 // 8 threads the output memory's bandwidth sets most of the time (16 are
@@ -40,16 +40,12 @@ unsigned part_count(std::size_t count, unsigned threads) noexcept;
 
 // Runs part(begin, end) over [0, count) in part_count(count, threads)
 // contiguous pieces, the first on the calling thread and the others on
-// threads of their own, and returns when all are done. A thread that cannot
+// threads of their own (one piece: no thread is started), and returns when all are done. A thread that cannot
 // be started (the system is out of them) leaves its piece to the calling
 // thread. `part` must not throw.
 template <class Part>
 void run_in_parts(std::size_t count, unsigned threads, const Part& part) {
   const unsigned parts = part_count(count, threads);
-  if (parts <= 1) {
-    part(std::size_t{0}, count);
-    return;
-  }
   std::size_t bounds[max_parts + 1];
   for (unsigned i = 0; i <= parts; ++i) {
     const std::size_t even = count / parts * i + count % parts * i / parts;

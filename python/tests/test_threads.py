@@ -15,6 +15,7 @@ import numpy as np
 import pytest
 
 import ussa76
+from conftest import SHORT_NAMES, assert_same_arrays
 
 SCRIPT = textwrap.dedent("""
     import threading
@@ -51,33 +52,29 @@ def test_threads_get_what_one_thread_gets():
     assert done.stdout == "same\n"
 
 
-# Inputs that split into several parts, with every status among them:
-# the parts must join up exactly, whatever their number.
-def mixed_input():
-    z = np.linspace(-6000.0, 1.1e6, 3 * 65536 + 77)
-    z[::97] = np.nan
-    return z
-
-
-def same_result(a, b):
-    if not np.array_equal(a.status, b.status):
-        return False
-    return all(np.array_equal(a[q.short_name], b[q.short_name], equal_nan=True)
-               for q in ussa76.quantities())
+def assert_same_results(a, b, what):
+    """The same statuses, and every quantity the same to the last bit."""
+    assert_same_arrays(a.status, b.status, f"{what}: status")
+    for name in SHORT_NAMES:
+        assert_same_arrays(a[name], b[name], f"{what}: {name}")
 
 
 def test_any_number_of_threads_gives_the_same_bits():
-    z = mixed_input()
+    # Enough elements for several parts, with every status among them: the
+    # parts must join up exactly, whatever their number.
+    z = np.linspace(-6000.0, 1.1e6, 3 * 65536 + 77)
+    z[::97] = np.nan
     alone = ussa76.at_geometric(z, threads=1)
     assert (alone.status == 0).any() and (alone.status == 1).any() and (alone.status == 2).any()
     for threads in (None, 2, 3, 7, 16, 10**30, np.int64(5)):
-        assert same_result(ussa76.at_geometric(z, threads=threads), alone), threads
+        assert_same_results(ussa76.at_geometric(z, threads=threads), alone, threads)
     grid = z[:196608].reshape(384, 512)[:, ::3]  # two dimensions, not contiguous
-    assert same_result(ussa76.at_geopotential(grid, threads=5),
-                       ussa76.at_geopotential(grid, threads=1))
-    p = ussa76.at_geometric(z, threads=1).pressure
-    assert same_result(ussa76.from_pressure(p, threads=6), ussa76.from_pressure(p, threads=1))
-    assert same_result(alone.to_us_customary(threads=4), alone.to_us_customary(threads=1))
+    assert_same_results(ussa76.at_geopotential(grid, threads=5),
+                        ussa76.at_geopotential(grid, threads=1), "grid")
+    assert_same_results(ussa76.from_pressure(alone.pressure, threads=6),
+                        ussa76.from_pressure(alone.pressure, threads=1), "from_pressure")
+    assert_same_results(alone.to_us_customary(threads=4), alone.to_us_customary(threads=1),
+                        "to_us_customary")
 
 
 def test_threads_must_be_none_or_a_positive_integer():
