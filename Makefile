@@ -2,22 +2,27 @@
 .PHONY: run test ci coverage bench bench-ussa76 clean
 
 # Build atmcalc (and atmtable beside it) and start atmcalc in this terminal.
+# The build's progress goes to stderr, so piped input gives atmcalc's output alone.
 run:
+	@tools/need-packages.sh build
 	@cmake --preset dev --log-level=WARNING >/dev/null
-	@cmake --build --preset dev --target atmcalc atmtable
+	@cmake --build --preset dev --target atmcalc atmtable >&2
 	@./build/dev/calc/atmcalc
 
 # Build everything and run the whole test suite.
 test:
+	@tools/need-packages.sh test
 	@cmake --workflow --preset test
 
 # The test suite with -Werror under AddressSanitizer and UndefinedBehaviorSanitizer.
 ci:
+	@tools/need-packages.sh test
 	@cmake --workflow --preset ci
 
 # The test suite on an instrumented build, then line and branch coverage per
 # folder as a table (a figure to read, not a gate). Old counters go first.
 coverage:
+	@tools/need-packages.sh coverage
 	@if [ -d build/coverage ]; then find build/coverage -name '*.gcda' -delete; fi
 	@cmake --workflow --preset coverage
 	@/usr/bin/python3 tests/coverage_by_folder.py build/coverage
@@ -25,6 +30,7 @@ coverage:
 # Build the benchmarks optimised and run them; ends with the ours/baseline
 # table, then the instructions of a whole run of atmcalc against a bare C program.
 bench:
+	@tools/need-packages.sh bench
 	@cmake --preset bench --log-level=WARNING >/dev/null
 	@cmake --build build/bench --target atm_bench
 	@./build/bench/bench/atm_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
@@ -33,6 +39,7 @@ bench:
 
 # The same for the ussa76 library: per call below and above 86 km.
 bench-ussa76:
+	@tools/need-packages.sh bench
 	@cmake --preset bench --log-level=WARNING >/dev/null
 	@cmake --build build/bench --target ussa76_bench
 	@./build/bench/bench/ussa76_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true

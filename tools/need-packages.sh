@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The project's one list of Debian packages, and the step that installs the
+# ones a task still lacks:
+#
+#   tools/need-packages.sh GROUP...     e.g. tools/need-packages.sh build
+#
+# Packages already present cost nothing: one dpkg-query, no apt call. As root
+# the missing ones are installed (after an apt-get update when the package
+# lists are missing or a day old); as another user the one sudo line that is
+# needed is printed and the status is 1. Everything goes to stderr, so a
+# piped `make run` still shows atmcalc's output alone.
+set -euo pipefail
+
+# Each group lists the groups it builds on ("@name") and then its own
+# packages. To add a package, append it to the group of the task that needs it.
+declare -A groups=(
+  # make run: configure and build atmcalc and atmtable.
+  [build]="cmake ninja-build g++ make libcli11-dev"
+  # make test: GoogleTest; the Python module's build and tests (Debian's
+  # interpreter, headers, numpy, pybind11, pytest, venv and setuptools for the
+  # offline pip install, matplotlib for its profile picture, pandas, xarray
+  # and netCDF4 for the data-frame and data-set outputs).
+  [test]="@build libgtest-dev pybind11-dev python3-pybind11 python3-dev python3-numpy
+          python3-pytest python3-setuptools python3-venv python3-matplotlib
+          python3-pandas python3-xarray python3-netcdf4"
+  # make coverage and make bench.
+  [coverage]="@test gcovr"
+  [bench]="@build libbenchmark-dev"
+  # The web page: the compiler to WebAssembly and a local server.
+  [web]="emscripten python3"
+  # .ci/run: all of the above, the fuzzers (clang and its runtime), the heap
+  # check, and the web page's browser test.
+  [ci]="@test @coverage @bench @web clang libclang-rt-14-dev valgrind
+        chromium chromium-driver python3-selenium"
+)
+
+usage() {
+  echo "usage: $0 GROUP... (groups: ${!groups[*]})" >&2
+  exit 2
+}
+
+# The packages of a group and of the groups it builds on, once each.
+declare -A seen=()
+wanted=()
+add_group() {
+  local item
+  [ -n "${groups[$1]+set}" ] || { echo "$0: no package group '$1'" >&2; usage; }
+  for item in ${groups[$1]}; do
+    if [ "${item#@}" != "$item" ]; then
+      add_group "${item#@}"
+    elif [ -z "${seen[$item]+set}" ]; then
+      seen[$item]=1
+      wanted+=("$item")
+    fi
+  done
+}
+[ "$#" -gt 0 ] || usage
+for g in "$@"; do add_group "$g"; done
+
+# One query for all of them; a package dpkg has never heard of prints nothing.
+declare -A installed=()
+while read -r name status; do
+  [ "$status" = installed ] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${wanted[@]}" 2>/dev/null || true)
+missing=()
+for p in "${wanted[@]}"; do
+  [ -n "${installed[$p]+set}" ] || missing+=("$p")
+done
+[ "${#missing[@]}" -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  {
+    echo "$0: these Debian packages are missing: ${missing[*]}"
+    echo "Install them with this command, then run this again:"
+    echo "  sudo apt-get install ${missing[*]}"
+  } >&2
+  exit 1
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+# Wait for a lock another apt holds, instead of failing at once.
+apt=(apt-get -o DPkg::Lock::Timeout=600)
+lists=/var/lib/apt/lists
+if [ -z "$(find "$lists" -maxdepth 1 -name '*_Packages*' -mtime -1 -print -quit 2>/dev/null)" ]; then
+  echo "== updating the package lists" >&2
+  "${apt[@]}" update -qq >&2
+fi
+echo "== installing: ${missing[*]}" >&2
+"${apt[@]}" install -y -qq "${missing[@]}" >&2
