@@ -1,0 +1,324 @@
+// Air data on the 1976 U.S. Standard Atmosphere: altimetry (pressure
+// altitude, altimeter setting, indicated altitude, flight levels), the air's
+// density and density altitude, the four airspeeds with impact and dynamic
+// pressure, and the one table of units that every face of the project
+// (atmtable, the Python package, the web page) looks units up in.
+//
+// SI at the core: pressures in Pa, temperatures in K, speeds in m/s,
+// densities in kg/m^3, altitudes in geopotential metres (m'), as an
+// altimeter's scale is. Every function is pure, noexcept, allocates nothing
+// and may be called from any number of threads at once. Nothing throws: each
+// result carries a Status, and every value of a result that is not ok is NaN.
+#ifndef AIRDATA_AIRDATA_H
+#define AIRDATA_AIRDATA_H
+
+#include <cstddef>
+#include <limits>
+#include <string_view>
+
+namespace airdata {
+
+// ---------------------------------------------------------------------------
+// Statuses and results
+
+// What a result holds. Every status but `ok` comes with every value NaN.
+enum class Status : signed char {
+  ok = 0,             // the values are the relations' answer
+  out_of_range = 1,   // finite or infinite input beyond what the standard
+                      // reaches below 86 km, or a Mach beyond max_mach
+  not_a_number = 2,   // an input was NaN
+  invalid_input = 3,  // an input no air can have: a negative speed, a
+                      // temperature or pressure at or below zero, a dew
+                      // point above the temperature, an unknown Speed
+};
+
+// A short English phrase for a status: "ok", "out of range", "not a number",
+// "invalid input" ("unknown status" for a value cast from outside the
+// enumeration).
+const char* to_string(Status status) noexcept;
+
+// One number with its status.
+struct Value {
+  Status status = Status::not_a_number;
+  double value = std::numeric_limits<double>::quiet_NaN();
+};
+
+// ---------------------------------------------------------------------------
+// Range
+
+// Altimetry, density altitude and airspeeds are defined against the
+// standard's lower atmosphere, -5 km to 86 km geometric. Its geopotential
+// altitudes, m' (H = r0·Z/(r0 + Z) of -5000 m and 86000 m):
+constexpr double min_pressure_altitude = -5003.9359132562504;
+constexpr double max_pressure_altitude = 84852.045844905748;
+// A static pressure (Pa) is accepted when the standard reaches it there:
+// from its pressure at 86 km to its pressure at -5 km, both ends included.
+// The ends are the standard's own (ussa76's layer formulas).
+double min_static_pressure() noexcept;  // about 0.3734 Pa, at 86 km
+double max_static_pressure() noexcept;  // about 177687 Pa, at -5 km
+
+// Every static pressure argument below is checked the same way:
+//   NaN                              -> not_a_number
+//   zero or negative (or -infinity)  -> invalid_input
+//   outside the range above (or +inf)-> out_of_range
+// and every temperature argument (K):
+//   NaN -> not_a_number, zero or negative -> invalid_input,
+//   +infinity -> out_of_range.
+
+// ---------------------------------------------------------------------------
+// Altimetry
+
+// Pressure altitude of a static pressure.
+//   Given:    static_pressure   p, Pa
+//   Returned: H_p, m', the geopotential altitude where the standard's
+//             pressure is p; status as for every static pressure.
+//   Notes: 1. Closed form in each layer of the standard.
+//          2. The inverse of standard_pressure.
+Value pressure_altitude(double static_pressure) noexcept;
+
+// The standard's pressure at a pressure altitude.
+//   Given:    pressure_altitude  H, m'
+//   Returned: p_std(H), Pa; not_a_number for NaN, out_of_range outside
+//             min_pressure_altitude..max_pressure_altitude.
+Value standard_pressure(double pressure_altitude) noexcept;
+
+// The standard's temperature at a pressure altitude (molecular-scale, which
+// is the kinetic temperature below 80 km; with it and standard_pressure the
+// air's density and speed of sound are the standard's everywhere below
+// 86 km).
+//   Given:    pressure_altitude  H, m'
+//   Returned: T_std(H), K; statuses as standard_pressure.
+Value standard_temperature(double pressure_altitude) noexcept;
+
+// Altimeter setting (QNH) from a station's pressure and elevation.
+//   Given:    station_pressure   p_s, Pa
+//             station_elevation  h_s, m' (an elevation in metres is within
+//                                0.5 m of it below 9 km)
+//   Returned: p_set = p_std(H_p(p_s) - h_s), Pa: the setting with which the
+//             altimeter at the station reads its elevation.
+//             Statuses: the static pressure's; not_a_number for a NaN
+//             elevation; out_of_range when H_p(p_s) - h_s leaves the range.
+//   Note: the usual altimeter-setting formula written exactly, in every
+//         layer rather than with the troposphere's power law alone.
+Value altimeter_setting(double station_pressure, double station_elevation) noexcept;
+
+// Indicated altitude: what an altimeter set to p_set reads at p.
+//   Given:    static_pressure     p, Pa
+//             altimeter_setting   p_set, Pa
+//   Returned: h_i = H_p(p) - H_p(p_set), m'. Statuses: each pressure's.
+Value indicated_altitude(double static_pressure, double altimeter_setting) noexcept;
+
+// Pressure altitude from an indicated altitude and its setting.
+//   Given:    indicated_altitude  h_i, m'
+//             altimeter_setting   p_set, Pa
+//   Returned: H_p = h_i + H_p(p_set), m'. Statuses: the setting's;
+//             not_a_number for a NaN altitude; out_of_range when H_p leaves
+//             the range.
+//   Note: the static pressure there is standard_pressure(H_p).
+Value pressure_altitude_from_indicated(double indicated_altitude,
+                                       double altimeter_setting) noexcept;
+
+// Flight levels are pressure altitude in hundreds of feet: FL350 is
+// 35 000 ft = 10 668 m'. The units table has "FL" as a length unit with this
+// factor.
+constexpr double metres_per_flight_level = 30.48;
+
+// ---------------------------------------------------------------------------
+// Density and density altitude
+
+// Density of dry air.
+//   Given:    static_pressure  p, Pa; temperature  T, K
+//   Returned: rho = p·M0/(R*·T), kg/m^3. Statuses: the pressure's, then the
+//             temperature's.
+Value air_density(double static_pressure, double temperature) noexcept;
+
+// Density of moist air from its dew point.
+//   Given:    static_pressure  p, Pa; temperature  T, K; dew_point  T_d, K
+//   Returned: rho = p·M0/(R*·T_v), kg/m^3, with the vapour pressure
+//             e = 610.94 Pa·exp(17.625·t/(t + 243.04)), t = T_d - 273.15 K
+//             (Magnus form, Alduchov and Eskridge 1996) and the virtual
+//             temperature T_v = T/(1 - (e/p)·(1 - eps)), eps = 18.01528/M0.
+//             Statuses: the pressure's, the temperature's, then
+//             not_a_number for a NaN dew point, invalid_input for a dew point
+//             at or below 0 K, above T, or with a vapour pressure at or above
+//             p (no air holds more vapour than its own pressure).
+//   Note: the Magnus form's denominator vanishes at t = -243.04 °C; at and
+//         below it the vapour pressure is its limit there, 0 (dry air).
+Value humid_air_density(double static_pressure, double temperature, double dew_point) noexcept;
+
+// Density altitude.
+//   Given:    density  rho, kg/m^3
+//   Returned: the geopotential altitude (m') where the standard's density is
+//             rho. not_a_number for NaN; invalid_input at or below zero;
+//             out_of_range beyond the standard's densities at -5 and 86 km.
+//   Note: on a standard day (rho = air_density(p_std(H), T_std(H))) it is
+//         the pressure altitude H.
+Value density_altitude(double density) noexcept;
+
+// ---------------------------------------------------------------------------
+// Airspeeds
+
+// The speed an airspeed computation starts from.
+enum class Speed : unsigned char {
+  cas = 0,   // calibrated airspeed, m/s
+  eas = 1,   // equivalent airspeed, m/s
+  tas = 2,   // true airspeed, m/s
+  mach = 3,  // Mach number
+};
+
+// The largest flight Mach number accepted. Beyond about Mach 5 the air in a
+// pitot's shock is no longer the ideal gas with gamma = 1.4 that the pitot
+// relations assume, so a larger one is out_of_range, never a silent number.
+constexpr double max_mach = 5.0;
+
+// All four speeds of one flight condition and its pressures.
+struct Airspeeds {
+  Status status = Status::not_a_number;
+  double cas = std::numeric_limits<double>::quiet_NaN();               // m/s
+  double eas = std::numeric_limits<double>::quiet_NaN();               // m/s
+  double tas = std::numeric_limits<double>::quiet_NaN();               // m/s
+  double mach = std::numeric_limits<double>::quiet_NaN();              // -
+  double impact_pressure = std::numeric_limits<double>::quiet_NaN();   // q_c, Pa
+  double dynamic_pressure = std::numeric_limits<double>::quiet_NaN();  // q = ½·rho·TAS², Pa
+};
+
+// Airspeeds from one of them, at a static pressure and air temperature.
+//   Given:    given            which speed `speed` is
+//             speed            its value: m/s, or the Mach number
+//             static_pressure  p, Pa
+//             temperature      T, K (the air's static temperature)
+//   Returned: CAS, EAS, TAS (m/s), Mach, impact pressure q_c and dynamic
+//             pressure q (Pa).
+//             Statuses, in this order: invalid_input for a `given` outside
+//             Speed; the pressure's; the temperature's; not_a_number for a
+//             NaN speed; invalid_input for a negative one; out_of_range for
+//             an infinite one or one whose Mach exceeds max_mach.
+//   Notes: 1. a = sqrt(gamma·R*·T/M0), TAS = M·a, EAS = TAS·sqrt(rho/rho0),
+//             q_c = p·f(M), CAS = a0·M_c with p0·f(M_c) = q_c, q = 0.7·p·M²,
+//             f(M) = (1 + 0.2·M²)^3.5 - 1 to Mach 1 (isentropic) and the
+//             Rayleigh pitot formula (1.2·M²)^3.5·(6/(7·M² - 1))^2.5 - 1
+//             beyond (a normal shock ahead of the probe); f is continuous
+//             and increasing through Mach 1.
+//          2. rho0 and a0 are computed from the standard's constants, so on
+//             a standard day at sea level CAS = EAS = TAS exactly.
+//          3. At low speed f is computed with expm1 and log1p, so a 1 m/s
+//             airspeed at 80 km keeps its digits; the supersonic inverse is
+//             Newton's method, to the last bits.
+//          4. CAS beyond a0 is calibrated on the Rayleigh branch too.
+Airspeeds airspeeds(Speed given, double speed, double static_pressure,
+                    double temperature) noexcept;
+
+// The same at a pressure altitude on a day `temperature_offset` K off the
+// standard (ISA ± dT): p = p_std(H), T = T_std(H) + dT.
+//   Given:    given, speed as above; pressure_altitude  H, m';
+//             temperature_offset  dT, K
+//   Returned: as airspeeds(). Statuses: invalid_input for a `given` outside
+//             Speed; the altitude's as standard_pressure; not_a_number for a
+//             NaN offset; invalid_input for an offset beyond
+//             ±1000 K (ussa76::max_temperature_offset) or one that makes the
+//             temperature zero or negative; then the speed's.
+Airspeeds airspeeds_at_pressure_altitude(Speed given, double speed, double pressure_altitude,
+                                         double temperature_offset) noexcept;
+
+// The same at a geometric altitude Z (m, -5000..86000) on an offset day, as
+// ussa76::at_geometric(Z, dT) gives it: the standard's pressure at Z and its
+// temperature shifted by dT. Statuses as airspeeds_at_pressure_altitude, the
+// altitude's: not_a_number for NaN, out_of_range outside -5..86 km.
+Airspeeds airspeeds_at_geometric(Speed given, double speed, double geometric_altitude,
+                                 double temperature_offset) noexcept;
+
+// ---------------------------------------------------------------------------
+// Units
+//
+// One table of the units pilots and engineers type, with exact factors. A
+// unit converts to SI as  si = (value + offset)·factor  and back as
+// value = si/factor - offset; the offset is nonzero only for °C and °F.
+// Spellings are matched exactly, except that ASCII letters match in either
+// case ("KTS", "inhg"); no two spellings of the table are the same ignoring
+// case.
+
+enum class Dimension : unsigned char {
+  speed = 0,        // SI unit m/s
+  pressure = 1,     // Pa
+  temperature = 2,  // K
+  length = 3,       // m
+  density = 4,      // kg/m^3
+};
+constexpr std::size_t dimension_count = 5;
+
+// "speed", "pressure", "temperature", "length", "density" ("unknown
+// dimension" for a value cast from outside the enumeration).
+const char* to_string(Dimension dimension) noexcept;
+
+// The most spellings one unit has.
+constexpr std::size_t max_spellings = 6;
+
+struct Unit {
+  Dimension dimension;
+  const char* symbol;  // the usual symbol, ASCII: "kt", "hPa", "degC", "kg/m^3"
+  const char* name;    // in words: "knot", "hectopascal", "degree Celsius"
+  double factor;       // SI units per unit (of a difference, for temperatures)
+  double offset;       // added before the factor: 273.15 for °C, 459.67 for °F
+  // Every accepted spelling, the symbol first; unused entries are nullptr.
+  const char* spellings[max_spellings];
+};
+
+// The table, grouped by dimension in Dimension order, the SI unit first in
+// each group.
+constexpr std::size_t unit_count = 24;
+const Unit* units() noexcept;
+
+// The SI unit of a dimension (the first row of its group; the first row of
+// the table for a value cast from outside the enumeration).
+const Unit& si_unit(Dimension dimension) noexcept;
+
+// Every spelling of a dimension's units for a message, in table order, each
+// unit's symbol followed by its other spellings in brackets:
+// "m/s (mps), kt (kts, knot, knots, kn), km/h (kmh, kph), mph (mi/h), ft/s (fps)".
+// A static string ("" for a value cast from outside the enumeration).
+const char* spellings(Dimension dimension) noexcept;
+
+// The outcome of looking a unit up.
+enum class UnitStatus : signed char {
+  ok = 0,               // `unit` is the row
+  unknown_unit = 1,     // no row has that spelling; `unit` is nullptr
+  wrong_dimension = 2,  // the spelling names a unit of another dimension;
+                        // `unit` is that row, so a message can say what it is
+};
+// "ok", "unknown unit", "wrong dimension" ("unknown status" otherwise).
+const char* to_string(UnitStatus status) noexcept;
+
+struct UnitLookup {
+  UnitStatus status = UnitStatus::unknown_unit;
+  const Unit* unit = nullptr;
+};
+
+// The unit of any dimension with this spelling: ok or unknown_unit.
+UnitLookup find_unit(std::string_view spelling) noexcept;
+// The unit of `dimension` with this spelling: ok, unknown_unit, or
+// wrong_dimension when it names a unit of another dimension.
+UnitLookup find_unit_for(Dimension dimension, std::string_view spelling) noexcept;
+
+// A value in a unit to SI and back, and the same for a difference of two
+// values (a temperature offset: 20 °F of difference is 20/1.8 K, no
+// offset). NaN and infinities pass through as IEEE arithmetic carries them.
+double to_si(const Unit& unit, double value) noexcept;
+double from_si(const Unit& unit, double si) noexcept;
+double difference_to_si(const Unit& unit, double difference) noexcept;
+double difference_from_si(const Unit& unit, double si_difference) noexcept;
+
+// One conversion by spellings, for callers that hold only texts.
+struct Conversion {
+  UnitStatus status = UnitStatus::unknown_unit;
+  double value = std::numeric_limits<double>::quiet_NaN();  // NaN unless ok
+};
+// `value` in unit `from` expressed in unit `to`: unknown_unit if either
+// spelling is unknown, wrong_dimension if they measure different things.
+Conversion convert(double value, std::string_view from, std::string_view to) noexcept;
+// `value` in the unit spelled `unit` of `dimension`, to SI and from SI.
+Conversion to_si(Dimension dimension, std::string_view unit, double value) noexcept;
+Conversion from_si(Dimension dimension, std::string_view unit, double si) noexcept;
+
+}  // namespace airdata
+
+#endif  // AIRDATA_AIRDATA_H
