@@ -1,0 +1,49 @@
+// Numbers as the page shows them.
+
+// `x` to `digits` significant digits in the manner of printf's %g: plain
+// digits for moderate exponents, exponent form otherwise, no trailing zeros.
+// An undefined value (NaN) is a dash.
+export function formatNumber(x, digits) {
+  if (Number.isNaN(x)) return '—';
+  if (!Number.isFinite(x)) return x > 0 ? '∞' : '−∞';
+  if (x === 0) return '0';
+  const exponentForm = x.toExponential(digits - 1);
+  const exponent = Number(exponentForm.slice(exponentForm.indexOf('e') + 1));
+  let text;
+  if (exponent < -4 || exponent >= digits) {
+    const [mantissa, power] = exponentForm.split('e');
+    text = `${trimZeros(mantissa)}e${power.replace('+', '')}`;
+  } else {
+    text = trimZeros(x.toFixed(Math.max(0, digits - 1 - exponent)));
+  }
+  return text;
+}
+
+function trimZeros(text) {
+  return text.includes('.') ? text.replace(/\.?0+$/, '') : text;
+}
+
+// The shortest digits that read back as the same double (JavaScript's own
+// conversion), for data attributes and links.
+export function shortest(x) {
+  return String(x);
+}
+
+// Reads a decimal number, strictly: optional sign, digits with an optional
+// point, optional exponent. Anything else (empty, "1,5", "0x10") is NaN.
+const decimal = /^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/;
+export function parseDecimal(text) {
+  const t = text.trim().replace('−', '-');
+  return decimal.test(t) ? Number(t) : NaN;
+}
+
+// Splits "8500ft", "2.5 km", "FL350", "-1e3" into a number's text and a
+// unit's ("" when there is none); null when it is neither.
+const withUnit = /^\s*([+−-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)\s*([^\d\s+−-][^\s]*)?\s*$/;
+const flightLevel = /^\s*FL\s*(\d+(?:\.\d*)?)\s*$/i;
+export function splitUnit(text) {
+  const fl = flightLevel.exec(text);
+  if (fl) return { number: fl[1], unit: 'FL' };
+  const m = withUnit.exec(text);
+  return m ? { number: m[1], unit: m[2] ?? '' } : null;
+}

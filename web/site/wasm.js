@@ -1,0 +1,25 @@
+// The WebAssembly build of the C++ libraries, loaded once for every module
+// that imports this one. The module imports nothing and runs its C++ static
+// initialisers in _initialize.
+const url = new URL('atmcalc.wasm', import.meta.url);
+// From the bytes, not instantiateStreaming: that one needs the server to
+// send application/wasm, which not every static server does.
+const bytes = await (await fetch(url)).arrayBuffer();
+const { instance } = await WebAssembly.instantiate(bytes, {});
+instance.exports._initialize();
+
+export const wasm = instance.exports;
+
+const text = new TextDecoder();
+
+// The NUL-terminated string the module has at `address`.
+export function cString(address) {
+  const bytes = new Uint8Array(wasm.memory.buffer, address);
+  return text.decode(bytes.subarray(0, bytes.indexOf(0)));
+}
+
+// `count` doubles from `address`. A view is only good until the memory
+// grows, so callers ask for it again after any call that may allocate.
+export function doubles(address, count) {
+  return new Float64Array(wasm.memory.buffer, address, count);
+}

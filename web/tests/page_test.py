@@ -1,0 +1,294 @@
+"""The web page in headless Chromium: its numbers against the built atmtable,
+the form, the error, the address, the export, and a clean console and network.
+
+Run by CTest with WEB_SITE_DIR (the built site), ATMTABLE (the built program)
+and WEB_TEST_OUTPUT (a folder in the build tree for the screenshot).
+"""
+
+import csv
+import io
+import math
+import os
+import struct
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+
+SITE, CHROMIUM, CHROMEDRIVER = browser.require()
+ATMTABLE = os.environ["ATMTABLE"]
+OUTPUT = os.environ["WEB_TEST_OUTPUT"]
+
+# Altitudes in both atmospheres: the layer bases, the 86 km seam and points
+# beside it, odd values inside layers, and the ends of the range.
+GEOMETRIC = ["-5000", "-1234.5", "0", "0.1", "1000", "11000", "11019.1", "20000", "32161.9",
+             "47350.1", "51412.5", "71802", "80000", "84000", "85999.99", "86000", "86000.01",
+             "91000", "100000", "110000", "115000", "120000", "149999.9", "150000", "150000.1",
+             "300000", "500000", "777777.7", "999999.9", "1000000"]
+GEOPOTENTIAL = ["-5003.9", "0", "11000", "20000", "32000", "47000", "51000", "71000",
+                "84852", "85000", "300000", "864070"]
+PRESSURES = ["108900", "101325", "22632.06", "1000", "1", "0.3734", "1e-3", "1e-5", "7.6e-5"]
+DENSITIES = ["1.9", "1.225", "0.01", "1e-6", "5.6e-8", "1e-10", "1e-13", "4e-15"]
+OFFSETS = ["-30", "15.5"]
+
+
+def atmtable_rows(*args):
+    """atmtable -f csv -q all with these arguments: one dict per row, keyed by
+    short name, each value its text ("" where the standard has none)."""
+    out = subprocess.run([ATMTABLE, "-f", "csv", "-q", "all", *args], check=True,
+                         capture_output=True, text=True).stdout
+    reader = csv.reader(io.StringIO(out))
+    # A header field may carry its unit: "T (K)".
+    names = [field.split(" (")[0] for field in next(reader)]
+    return [dict(zip(names, row)) for row in reader]
+
+
+def bits(text):
+    """A number's double as its 64 bits; every NaN alike."""
+    x = float(text) if text not in ("", "null") else math.nan
+    return "nan" if math.isnan(x) else struct.pack("<d", x).hex()
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        os.makedirs(OUTPUT, exist_ok=True)
+        cls.server = browser.Server(SITE)
+        cls.browser = browser.Browser(CHROMIUM, CHROMEDRIVER)
+        cls.driver = cls.browser.driver
+        cls.url = cls.server.origin + "/index.html"
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.close()
+
+    def setUp(self):
+        self.browser.open(self.url)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def element(self, css):
+        from selenium.webdriver.common.by import By
+
+        return self.driver.find_element(By.CSS_SELECTOR, css)
+
+    def type_into(self, css, text):
+        field = self.element(css)
+        field.clear()
+        field.send_keys(text)
+
+    def choose(self, css, value):
+        from selenium.webdriver.support.ui import Select
+
+        Select(self.element(css)).select_by_value(value)
+
+    def face(self, call, values, offset=None):
+        """window.ussa76.<call>(value[, offset]) for each value, every
+        quantity as JavaScript's shortest digits (NaN as "NaN")."""
+        return self.js(
+            """const [call, values, offset] = arguments;
+               return values.map((v) => {
+                 const s = offset === null ? window.ussa76[call](Number(v))
+                                           : window.ussa76[call](Number(v), Number(offset));
+                 const out = {};
+                 for (const [k, x] of Object.entries(s)) out[k] = String(x);
+                 return out;
+               });""", call, values, offset)
+
+    def assert_same_bits(self, face_rows, table_rows, label):
+        self.assertEqual(len(face_rows), len(table_rows))
+        for face, table in zip(face_rows, table_rows):
+            self.assertEqual(face["status"], "ok", f"{label} at {table['Z']}")
+            for name, text in table.items():
+                with self.subTest(case=label, Z=table["Z"], quantity=name):
+                    self.assertEqual(bits(face[name]), bits(text), f"face {face[name]} table {text}")
+
+    def test_face_equals_atmtable_to_the_bit(self):
+        cases = [
+            ("atGeometric", GEOMETRIC, None, []),
+            ("atGeopotential", GEOPOTENTIAL, None, ["--geopotential"]),
+            ("fromPressure", PRESSURES, None, ["--pressure"]),
+            ("fromDensity", DENSITIES, None, ["--density"]),
+        ]
+        below_86_km = [z for z in GEOMETRIC if float(z) < 86000]
+        for offset in OFFSETS:
+            cases.append(("atGeometric", below_86_km, offset, ["--offset", offset]))
+            cases.append(("atGeopotential", GEOPOTENTIAL[:8], offset,
+                          ["--geopotential", "--offset", offset]))
+        for call, values, offset, args in cases:
+            label = f"{call} {' '.join(args)}"
+            self.assert_same_bits(self.face(call, values, offset),
+                                  atmtable_rows(*args, "--", *values), label)
+
+    def test_face_statuses_outside_the_standard(self):
+        rows = self.face("atGeometric", ["-5000.001", "1000000.001", "NaN"])
+        self.assertEqual([r["status"] for r in rows], ["out of range", "out of range", "not a number"])
+        for r in rows:
+            self.assertEqual(r["T"], "NaN")
+        rows = self.face("atGeometric", ["90000"], "10")
+        self.assertEqual(rows[0]["status"], "invalid offset")
+
+    def row(self, quantity):
+        return self.element(f'#results tr[data-quantity="{quantity}"]')
+
+    def test_form_shows_every_quantity(self):
+        expected = atmtable_rows("11000", "500000")
+        self.type_into("#altitude", "11")
+        self.choose("#altitude-unit", "km")
+        names = self.js("return [...document.querySelectorAll('#results tr[data-quantity]')]"
+                        ".map((r) => r.dataset.quantity)")
+        self.assertEqual(names, list(expected[0].keys()))
+        for name, text in expected[0].items():
+            with self.subTest(quantity=name):
+                self.assertEqual(bits(self.row(name).get_attribute("data-si")), bits(text))
+        temperature = self.row("T")
+        self.assertEqual(temperature.find_element("css selector", ".value").text, "216.774")
+        self.assertEqual(temperature.find_element("css selector", ".unit").text, "K")
+        self.assertTrue(self.element("#error").get_attribute("hidden"))
+
+        # Above 86 km the speed of sound is undefined: a dash, not NaN.
+        self.type_into("#altitude", "500km")
+        self.assertEqual(self.row("a").find_element("css selector", ".value").text, "—")
+        self.assertEqual(bits(self.row("nO").get_attribute("data-si")), bits(expected[1]["nO"]))
+
+        # US units and more digits: 216.77351270445553 K is 390.1923228680200 degrees R.
+        self.type_into("#altitude", "11000")
+        self.choose("#altitude-unit", "m")
+        self.choose("#units", "us")
+        self.choose("#digits", "10")
+        self.assertEqual(temperature.find_element("css selector", ".value").text, "390.1923229")
+        self.assertEqual(temperature.find_element("css selector", ".unit").text, "°R")
+
+        # Typed with a unit: FL350 is 35000 ft of pressure (geopotential) altitude.
+        self.choose("#units", "si")
+        self.type_into("#altitude", "FL350")
+        geopotential = atmtable_rows("--geopotential", "--in", "ft", "35000")[0]
+        self.assertEqual(bits(self.row("H").get_attribute("data-si")), bits(geopotential["H"]))
+
+    def test_out_of_range_and_not_a_number_show_the_error(self):
+        error = self.element("#error")
+        self.assertEqual(error.get_attribute("role"), "alert")
+        cases = [
+            ("1200", "km", "from -5 to 1000 km"),
+            ("-5001", "m", "from -5000 to 1000000 m"),
+            ("abc", "m", "not a number"),
+            ("12parsecs", "m", "allowed: m, km, ft, FL"),
+            ("", "m", "not a number"),
+            ("FL40000", "m", "FL"),
+        ]
+        for text, unit, says in cases:
+            with self.subTest(altitude=text, unit=unit):
+                self.choose("#altitude-unit", unit)
+                self.type_into("#altitude", text)
+                self.assertTrue(error.is_displayed())
+                self.assertIn(says, error.text)
+                self.assertEqual(self.row("T").find_element("css selector", ".value").text, "—")
+        self.type_into("#offset", "20")
+        self.type_into("#altitude", "90km")
+        self.assertIn("below 86 km", error.text)
+        self.type_into("#altitude", "1km")
+        self.assertFalse(error.is_displayed())
+
+    def test_address_restores_the_inputs(self):
+        self.type_into("#altitude", "8500ft")
+        self.element("#geopotential").click()
+        self.type_into("#offset", "-12.5")
+        self.choose("#units", "aviation")
+        self.choose("#digits", "8")
+        before = self.js("return [...document.querySelectorAll('#results tr')].map((r) => r.textContent)")
+        address = self.driver.current_url
+        self.assertIn("offset=-12.5", address)
+        self.browser.open(self.server.origin + "/index.html")  # a fresh page, then the link
+        self.browser.open(address)
+        self.assertEqual(self.element("#altitude").get_attribute("value"), "8500ft")
+        self.assertTrue(self.element("#geopotential").is_selected())
+        self.assertEqual(self.element("#offset").get_attribute("value"), "-12.5")
+        self.assertEqual(self.element("#units").get_attribute("value"), "aviation")
+        after = self.js("return [...document.querySelectorAll('#results tr')].map((r) => r.textContent)")
+        self.assertEqual(after, before)
+        expected = atmtable_rows("--geopotential", "--in", "ft", "--offset", "-12.5", "8500")[0]
+        self.assertEqual(bits(self.row("T").get_attribute("data-si")), bits(expected["T"]))
+
+    def test_keyboard_labels_and_narrow_screen(self):
+        # Every control has a label a screen reader reads.
+        unlabelled = self.js("""return [...document.querySelectorAll('input, select, button')]
+            .filter((e) => e.labels.length === 0 && !e.getAttribute('aria-label'))
+            .map((e) => e.id || e.name)""")
+        self.assertEqual(unlabelled, [])
+        # From the keyboard alone: focus the altitude, type, and the results follow.
+        from selenium.webdriver.common.keys import Keys
+
+        self.element("body").send_keys(Keys.TAB)
+        self.assertEqual(self.js("return document.activeElement.id"), "altitude")
+        active = self.driver.switch_to.active_element
+        active.send_keys(Keys.CONTROL, "a")
+        active.send_keys("20000")
+        self.assertEqual(self.row("Z").get_attribute("data-si"), "20000")
+        # The profile's readout follows the arrow keys.
+        profile = self.element("#profile")
+        profile.send_keys(Keys.ARROW_UP)
+        self.assertIn("Z 21 km", self.element("#profile-readout").text)
+        # 360 px wide: nothing sideways out of the window.
+        self.driver.set_window_size(360, 800)
+        try:
+            width = self.js("return window.innerWidth")
+            self.assertLessEqual(self.js("return document.documentElement.scrollWidth"), width)
+            box = self.js("const r = document.getElementById('profile').getBoundingClientRect();"
+                          "return [r.width, r.height]")
+            self.assertGreaterEqual(box[0], 200)
+            self.assertGreaterEqual(box[1], 150)
+        finally:
+            self.driver.set_window_size(1200, 1000)
+
+    def test_printed_page_shows_results_not_controls(self):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        try:
+            self.assertTrue(self.element("#results").is_displayed())
+            self.assertFalse(self.element("#profile-readout").is_displayed())
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+
+    def test_no_console_errors_and_no_other_origin(self):
+        self.browser.console_errors()
+        self.browser.requested_urls()
+        # From the server, not the cache, so the server sees every file.
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        del self.server.requests[:]
+        self.browser.open(self.url + "?altitude=3&altitude-unit=km")
+        self.type_into("#altitude", "120km")
+        self.choose("#units", "us")
+        from selenium.webdriver.common.action_chains import ActionChains
+
+        ActionChains(self.driver).move_to_element(self.element("#profile")).perform()
+        self.type_into("#altitude", "bad")
+        self.assertEqual(self.browser.console_errors(), [])
+        urls = self.browser.requested_urls()
+        self.assertTrue(urls)
+        others = [u for u in urls if not u.startswith(self.server.origin + "/")
+                  and not u.startswith(("data:", "blob:"))]
+        self.assertEqual(others, [])
+        # The icon the page names is there (headless Chromium fetches none itself).
+        icon = self.js("""return fetch(document.querySelector('link[rel=icon]').href)
+            .then((r) => [r.status, r.headers.get('content-type')])""")
+        self.assertEqual(icon, [200, "image/svg+xml"])
+        self.assertEqual([r for r in self.server.requests if r[1] != 200], [])
+
+    def test_screenshot(self):
+        self.type_into("#altitude", "11")
+        self.choose("#altitude-unit", "km")
+        from selenium.webdriver.common.action_chains import ActionChains
+
+        profile = self.element("#profile")
+        ActionChains(self.driver).move_to_element_with_offset(profile, 0, 60).perform()
+        path = os.path.join(OUTPUT, "page.png")
+        self.assertTrue(self.driver.save_screenshot(path))
+        self.assertGreater(os.path.getsize(path), 10000)
+
+
+if __name__ == "__main__":
+    unittest.main()
