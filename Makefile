@@ -1,5 +1,5 @@
 # Thin wrappers over the CMake presets, so each everyday task is one command.
-.PHONY: run test ci coverage bench bench-ussa76 clean
+.PHONY: run test ci coverage bench bench-ussa76 web clean
 
 # Build atmcalc (and atmtable beside it) and start atmcalc in this terminal.
 # The build's progress goes to stderr, so piped input gives atmcalc's output alone.
@@ -43,6 +43,15 @@ bench-ussa76:
 	@cmake --preset bench --log-level=WARNING >/dev/null
 	@cmake --build build/bench --target ussa76_bench
 	@./build/bench/bench/ussa76_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+
+# Build the web page into build/web/web/site and serve it on
+# http://127.0.0.1:8000 (this machine only) until Ctrl-C.
+web:
+	@tools/need-packages.sh web
+	@cmake --preset web --log-level=WARNING >/dev/null
+	@cmake --build --preset web
+	@echo "Serving the page on http://127.0.0.1:8000/ (Ctrl-C stops)"
+	@/usr/bin/python3 -m http.server 8000 --bind 127.0.0.1 --directory build/web/web/site
 
 clean:
 	@rm -rf build

@@ -26,8 +26,9 @@ declare -A groups=(
   # make coverage and make bench.
   [coverage]="@test gcovr"
   [bench]="@build libbenchmark-dev"
-  # The web page: the compiler to WebAssembly and a local server.
-  [web]="emscripten python3"
+  # make web: the build's tools, the compiler to WebAssembly and a local
+  # server (the page's tests in make test skip without these and the browser).
+  [web]="@build emscripten python3"
   # .ci/run: all of the above, the fuzzers (clang and its runtime), the heap
   # check, and the web page's browser test.
   [ci]="@test @coverage @bench @web clang libclang-rt-14-dev valgrind

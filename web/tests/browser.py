@@ -18,6 +18,11 @@ SKIP = 77
 
 
 def skip(reason):
+    """Exits as a skip, or as a failure where the page must be tested (CI
+    sets ATMCALC_REQUIRE_WEB_TESTS=1, having installed everything)."""
+    if os.environ.get("ATMCALC_REQUIRE_WEB_TESTS") == "1":
+        print(f"cannot test the web page: {reason}")
+        sys.exit(1)
     print(f"skipped: {reason}")
     sys.exit(SKIP)
 
