@@ -201,3 +201,29 @@ write("fuzz_ussa76", [
     atm(4, 101325.0), atm(4, 0.37338), atm(4, 7.5e-9), atm(4, 0.0), atm(5, 1.225),
     atm(5, 6.9578e-6), atm(5, 3.5e-15), atm(0x80, 0.5), atm(0xC4, 0.25, 0.5),
 ])
+
+# fuzz_atmtable: the arguments, each ended by a NUL.
+
+
+def args(*words):
+    return b"".join(w.encode() + b"\0" for w in words)
+
+
+write("fuzz_atmtable", [
+    args("0:20000:5000"),
+    args("--in", "ft", "-u", "us", "-q", "Z,T,p,a", "0", "35000"),
+    args("-f", "csv", "-q", "all", "85000:87000:500"),
+    args("-f", "json", "-q", "Z,T,a,T", "0", "5000"),
+    args("-f", "tsv", "--geopotential", "--in", "km", "-5:1000:250"),
+    args("--pressure", "-q", "Z,p", "101325", "50000", "1e-400"),
+    args("--density", "-u", "us", "0.0023769"),
+    args("--offset", "-250", "0:50000:1000"),
+    args("--offset", "15", "--digits", "3", "--", "-5000:86000:9100"),
+    args("--", "-1e308:1e308:1e308"),
+    args("-q", "Z,", "-.5"),
+    args("--digits", "010", "0:1:0.1"),
+    args("--help"),
+    args("--version"),
+    args("--pressure", "--density", "1"),
+    args("x" * 200),
+])

@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -17,12 +19,9 @@ namespace {
 
 constexpr const char* default_quantities = "Z,T,p,rho,a";
 
-// The arguments as the user gave them, before CLI11 sees them.
-struct Arguments {
-  std::string in, quantities = default_quantities, units, offset, format, digits;
-  bool geopotential = false, pressure = false, density = false;
-  std::vector<std::string> values;
-};
+// A word in a message is cut to this many bytes, then "...": enough for
+// any real option value, short enough that a pasted megabyte stays a line.
+constexpr std::size_t max_shown_word = 60;
 
 CommandLine refuse(std::string message, int exit_status = exit_usage) {
   CommandLine result;
@@ -59,21 +58,42 @@ std::vector<std::string> with_leading_zeros(int argc, const char* const* argv) {
   return words;
 }
 
-// One name from a list of allowed ones; false if the word is none of them.
-template <typename Enum, std::size_t N>
-bool pick(const std::string& word, const char* const (&names)[N], const Enum (&values)[N],
-          Enum& out) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (word == names[i]) {
-      out = values[i];
-      return true;
-    }
-  }
-  return false;
+// A CLI11 check whose refusal is one of our lines. CLI11 would prefix its
+// own wording with the option's name; the line is kept in `refusal` for the
+// caller instead, which shows it as it stands. A CheckedTransformer also
+// lets through the word it maps to (an enum's number, "1" for csv), which
+// is no name of ours: only a word it changed was one of the names.
+CLI::Validator explained(CLI::Validator check, std::function<std::string(const std::string&)> say,
+                         std::string& refusal, bool must_transform = false) {
+  return CLI::Validator(
+      [check, say, &refusal, must_transform](std::string& word) {
+        const std::string typed = word;
+        std::string problem = check(word);
+        if (problem.empty() && must_transform && word == typed) problem = "not a name";
+        if (problem.empty()) return problem;
+        refusal = say(typed);
+        return refusal;
+      },
+      "");
 }
 
+template <typename Enum>
+CLI::Validator one_of(const std::map<std::string, Enum>& names, const std::string& what,
+                      const std::string& option, const std::string& allowed,
+                      std::string& refusal) {
+  return explained(
+      CLI::CheckedTransformer(names),
+      [=](const std::string& word) {
+        return "unknown " + what + " " + quote(word) + " for " + option + "; allowed: " + allowed;
+      },
+      refusal, true);
+}
+
+// The columns a --quantities list names, in order; false at the first
+// name that is none of them, with the message for it.
 bool read_quantities(const std::string& list, std::vector<ussa76::Quantity>& columns,
                      std::string& message) {
+  columns.clear();
   if (list == "all") {
     for (std::size_t i = 0; i < ussa76::quantity_count; ++i)
       columns.push_back(ussa76::quantities()[i].quantity);
@@ -94,6 +114,30 @@ bool read_quantities(const std::string& list, std::vector<ussa76::Quantity>& col
     if (comma == list.size()) return true;
     start = comma + 1;
   }
+}
+
+// A whole number as a VALUE is written (2, 1e1, +7), rewritten in plain
+// digits for CLI11's integer reading, which would take "010" for octal.
+CLI::Validator whole_number() {
+  return CLI::Validator(
+      [](std::string& word) {
+        double x = 0;
+        // The range first: converting a double beyond int's is undefined.
+        if (!parse_number(word, x) || std::fabs(x) > 1e9 || x != std::trunc(x))
+          return std::string("not a whole number");
+        word = std::to_string(static_cast<int>(x));
+        return std::string();
+      },
+      "");
+}
+
+CLI::Validator finite_number() {
+  return CLI::Validator(
+      [](std::string& word) {
+        double x = 0;
+        return parse_number(word, x) ? std::string() : std::string("not a number");
+      },
+      "");
 }
 
 const char* value_problem(ValueStatus status) {
@@ -118,86 +162,20 @@ std::string too_many_rows(const std::string& word) {
          " rows; allowed: at most " + std::to_string(max_rows) + " rows in all";
 }
 
-// Turns the words into a Request, or says which word is wrong.
-CommandLine check(const Arguments& args) {
-  CommandLine result;
-  Request& r = result.request;
-
-  const int kinds = int{args.geopotential} + int{args.pressure} + int{args.density};
-  if (kinds > 1) {
-    const char* second = args.density ? "--density" : "--pressure";
-    const char* first = args.geopotential ? "--geopotential" : "--pressure";
-    return refuse(std::string(second) + " cannot be used with " + first +
-                       "; allowed: one of --geopotential, --pressure, --density");
+// The message for two options CLI11 found excluding each other, in the
+// order they are checked: the kinds of VALUE, then --in with a kind.
+std::string conflict(const CLI::App& app) {
+  const bool geopotential = app.count("--geopotential") > 0;
+  const bool pressure = app.count("--pressure") > 0;
+  const bool density = app.count("--density") > 0;
+  if (int{geopotential} + int{pressure} + int{density} > 1) {
+    const char* second = density ? "--density" : "--pressure";
+    const char* first = geopotential ? "--geopotential" : "--pressure";
+    return std::string(second) + " cannot be used with " + first +
+           "; allowed: one of --geopotential, --pressure, --density";
   }
-  if (args.geopotential) r.kind = InputKind::geopotential;
-  if (args.pressure) r.kind = InputKind::pressure;
-  if (args.density) r.kind = InputKind::density;
-
-  if (!args.in.empty()) {
-    static const char* const names[] = {"m", "km", "ft"};
-    static const LengthUnit units[] = {LengthUnit::m, LengthUnit::km, LengthUnit::ft};
-    if (!pick(args.in, names, units, r.length_unit))
-      return refuse("unknown unit " + quote(args.in) + " for --in; allowed: m, km, ft");
-    if (args.pressure || args.density)
-      return refuse(std::string("--in is for altitudes, not for ") +
-                         (args.pressure ? "--pressure" : "--density") +
-                         " VALUEs; allowed: --units si|us for their unit");
-  }
-  if (!args.units.empty()) {
-    static const char* const names[] = {"si", "us"};
-    static const Units units[] = {Units::si, Units::us};
-    if (!pick(args.units, names, units, r.units))
-      return refuse("unknown units " + quote(args.units) + " for --units; allowed: si, us");
-  }
-  if (!args.format.empty()) {
-    static const char* const names[] = {"text", "csv", "tsv", "json"};
-    static const Format formats[] = {Format::text, Format::csv, Format::tsv, Format::json};
-    if (!pick(args.format, names, formats, r.format))
-      return refuse("unknown format " + quote(args.format) +
-                         " for --format; allowed: text, csv, tsv, json");
-  }
-  if (!args.digits.empty()) {
-    double digits = 0;
-    // The range first: converting a double beyond int's to int is undefined.
-    if (!parse_number(args.digits, digits) || digits < min_digits || digits > max_digits ||
-        digits != static_cast<int>(digits))
-      return refuse("--digits " + quote(args.digits) + " is not allowed; allowed: " +
-                         "a whole number from " + std::to_string(min_digits) + " to " +
-                         std::to_string(max_digits));
-    if (r.format != Format::text)
-      return refuse("--digits " + quote(args.digits) +
-                         " is for text tables; csv, tsv and json always give every digit");
-    r.digits = static_cast<int>(digits);
-  }
-  if (!args.offset.empty()) {
-    if (!parse_number(args.offset, r.offset))
-      return refuse("--offset " + quote(args.offset) +
-                         " is not a number; allowed: a finite number of kelvin");
-    if (args.density && r.offset != 0)
-      return refuse("--offset " + quote(args.offset) +
-                         " cannot be used with --density; a density altitude is the "
-                         "standard's own");
-  }
-
-  std::string message;
-  if (!read_quantities(args.quantities, r.columns, message)) return refuse(message);
-
-  if (args.values.empty())
-    return refuse("no VALUE given; usage: atmtable [options] VALUE... (see --help)");
-  std::uint64_t rows = 0;
-  for (const std::string& word : args.values) {
-    ValueWord value{word, parse_value(word)};
-    if (value.range.status == ValueStatus::too_many_rows) return refuse(too_many_rows(word));
-    if (value.range.status != ValueStatus::ok)
-      return refuse("VALUE " + quote(word) + " " + value_problem(value.range.status));
-    rows += value.range.rows;  // each at most max_rows: no overflow
-    if (rows > max_rows) return refuse(too_many_rows(word));
-    r.values.push_back(std::move(value));
-  }
-  result.outcome = CommandLine::Outcome::run;
-  result.exit_status = exit_ok;
-  return result;
+  return std::string("--in is for altitudes, not for ") + (pressure ? "--pressure" : "--density") +
+         " VALUEs; allowed: --units si|us for their unit";
 }
 
 }  // namespace
@@ -221,7 +199,13 @@ std::string printable(std::string_view text) {
   return shown;
 }
 
-std::string quote(std::string_view word) { return "'" + printable(word) + "'"; }
+std::string quote(std::string_view word) {
+  if (word.size() <= max_shown_word) return "'" + printable(word) + "'";
+  // Cut where a character starts, not inside one of UTF-8's continuation bytes.
+  std::size_t cut = max_shown_word;
+  while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xc0) == 0x80) --cut;
+  return "'" + printable(word.substr(0, cut)) + "...'";
+}
 
 CommandLine read_command_line(int argc, const char* const* argv) {
   CLI::App app{"Tables of the U.S. Standard Atmosphere, 1976, from -5 km to 1000 km.",
@@ -231,31 +215,75 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   app.allow_extras();
   app.set_version_flag("--version", "atmtable " ATMTABLE_VERSION);
 
-  Arguments args;
-  app.add_option("--in", args.in, "Unit of altitude VALUEs: m (default), km or ft")
-      ->type_name("UNIT");
-  app.add_flag("--geopotential", args.geopotential,
-               "VALUEs are geopotential altitudes (default: geometric)");
-  app.add_flag("--pressure", args.pressure,
-               "VALUEs are pressures (Pa, or lbf/ft^2 with --units us); each row is the "
-               "standard at that pressure altitude");
-  app.add_flag("--density", args.density,
-               "VALUEs are densities (kg/m^3, or slug/ft^3 with --units us); each row is the "
-               "standard at that density altitude");
-  app.add_option("-q,--quantities", args.quantities,
-                 "Comma-separated columns from " + all_short_names() +
-                     ", or all (default " + default_quantities + ")")
-      ->type_name("LIST");
-  app.add_option("-u,--units", args.units, "Output units: si (default) or us")
-      ->type_name("si|us");
-  app.add_option("--offset", args.offset,
-                 "Temperature offset in kelvin for hot and cold days (below 86 km)")
-      ->type_name("K");
-  app.add_option("-f,--format", args.format, "Output format: text (default), csv, tsv or json")
-      ->type_name("FORMAT");
-  app.add_option("--digits", args.digits, "Significant digits in text tables, 1 to 17 (default 6)")
-      ->type_name("N");
-  app.add_option("VALUE", args.values,
+  CommandLine result;
+  Request& r = result.request;
+  std::string refusal;  // the line of the first check that refused a word
+  std::string quantities = default_quantities;
+  std::string offset;  // read by parse_number, as a VALUE is, once checked
+  std::vector<std::string> values;
+  bool geopotential = false, pressure = false, density = false;
+
+  CLI::Option* in =
+      app.add_option("--in", r.length_unit, "Unit of altitude VALUEs: m (default), km or ft")
+          ->type_name("UNIT")
+          ->transform(one_of<LengthUnit>(
+              {{"m", LengthUnit::m}, {"km", LengthUnit::km}, {"ft", LengthUnit::ft}}, "unit",
+              "--in", "m, km, ft", refusal));
+  CLI::Option* geo = app.add_flag("--geopotential", geopotential,
+                                  "VALUEs are geopotential altitudes (default: geometric)");
+  CLI::Option* pre =
+      app.add_flag("--pressure", pressure,
+                   "VALUEs are pressures (Pa, or lbf/ft^2 with --units us); each row is the "
+                   "standard at that pressure altitude");
+  CLI::Option* den =
+      app.add_flag("--density", density,
+                   "VALUEs are densities (kg/m^3, or slug/ft^3 with --units us); each row is the "
+                   "standard at that density altitude");
+  geo->excludes(pre)->excludes(den);
+  pre->excludes(den);
+  in->excludes(pre)->excludes(den);
+  app.add_option("-q,--quantities", quantities,
+                 "Comma-separated columns from " + all_short_names() + ", or all (default " +
+                     default_quantities + ")")
+      ->type_name("LIST")
+      ->check(CLI::Validator(
+          [&refusal](std::string& list) {
+            std::vector<ussa76::Quantity> columns;
+            return read_quantities(list, columns, refusal) ? std::string() : refusal;
+          },
+          ""));
+  app.add_option("-u,--units", r.units, "Output units: si (default) or us")
+      ->type_name("si|us")
+      ->transform(one_of<Units>({{"si", Units::si}, {"us", Units::us}}, "units", "--units",
+                                "si, us", refusal));
+  const std::string offset_allowed = "allowed: a finite number of kelvin";
+  app.add_option("--offset", offset,
+                 "Temperature offset in kelvin for hot and cold days, from -1000 to 1000 "
+                 "(below 86 km)")
+      ->type_name("K")
+      ->check(explained(
+          finite_number(),
+          [&](const std::string& word) {
+            return "--offset " + quote(word) + " is not a number; " + offset_allowed;
+          },
+          refusal));
+  app.add_option("-f,--format", r.format, "Output format: text (default), csv, tsv or json")
+      ->type_name("FORMAT")
+      ->transform(one_of<Format>({{"text", Format::text},
+                                  {"csv", Format::csv},
+                                  {"tsv", Format::tsv},
+                                  {"json", Format::json}},
+                                 "format", "--format", "text, csv, tsv, json", refusal));
+  const auto digits_refused = [](const std::string& word) {
+    return "--digits " + quote(word) + " is not allowed; allowed: a whole number from " +
+           std::to_string(min_digits) + " to " + std::to_string(max_digits);
+  };
+  CLI::Option* digits =
+      app.add_option("--digits", r.digits, "Significant digits in text tables, 1 to 17 (default 6)")
+          ->type_name("N")
+          ->transform(explained(whole_number(), digits_refused, refusal))
+          ->check(explained(CLI::Range(min_digits, max_digits), digits_refused, refusal));
+  app.add_option("VALUE", values,
                  "A number, or an inclusive range FROM:TO:STEP (STEP < 0 counts down)")
       ->type_name("VALUE");
   app.footer("Examples:\n"
@@ -273,12 +301,17 @@ CommandLine read_command_line(int argc, const char* const* argv) {
     // the way it writes a table, with the same handling of a failed write.
     std::ostringstream text;
     app.exit(e, text);
-    CommandLine result;
-    result.outcome = CommandLine::Outcome::done;
-    result.exit_status = exit_ok;
-    result.text = text.str();
-    result.what = e.get_name() == "CallForVersion" ? "the version" : "the help text";
-    return result;
+    CommandLine done;
+    done.outcome = CommandLine::Outcome::done;
+    done.exit_status = exit_ok;
+    done.text = text.str();
+    done.what = e.get_name() == "CallForVersion" ? "the version" : "the help text";
+    return done;
+  } catch (const CLI::ValidationError& e) {
+    if (!refusal.empty()) return refuse(refusal);
+    return refuse(printable(e.what()) + "; see atmtable --help");
+  } catch (const CLI::ExcludesError&) {
+    return refuse(conflict(app));
   } catch (const CLI::ParseError& e) {
     // Such as an option without its value; CLI11's text names the option.
     return refuse(printable(e.what()) + "; see atmtable --help");
@@ -287,10 +320,41 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   for (const std::string& extra : app.remaining()) {
     if (extra == "--") continue;
     return refuse("unknown option " + quote(extra) +
-                       "; allowed: the options of atmtable --help (a VALUE after -- may "
-                       "start with -)");
+                  "; allowed: the options of atmtable --help (a VALUE after -- may "
+                  "start with -)");
   }
-  return check(args);
+
+  // What depends on two options' values rather than on their presence.
+  if (digits->count() > 0 && r.format != Format::text)
+    return refuse("--digits " + quote(digits->as<std::string>()) +
+                  " is for text tables; csv, tsv and json always give every digit");
+  if (!offset.empty()) parse_number(offset, r.offset);
+  if (density && r.offset != 0)
+    return refuse("--offset " + quote(offset) +
+                  " cannot be used with --density; a density altitude is the standard's own");
+  if (geopotential) r.kind = InputKind::geopotential;
+  if (pressure) r.kind = InputKind::pressure;
+  if (density) r.kind = InputKind::density;
+
+  std::string message;
+  if (!read_quantities(quantities, r.columns, message)) return refuse(message);
+
+  if (values.empty())
+    return refuse("no VALUE given; usage: atmtable [options] VALUE... (see --help)");
+  std::uint64_t rows = 0;
+  for (std::string& word : values) {
+    ValueWord value{std::move(word), {}};
+    value.range = parse_value(value.word);
+    if (value.range.status == ValueStatus::too_many_rows) return refuse(too_many_rows(value.word));
+    if (value.range.status != ValueStatus::ok)
+      return refuse("VALUE " + quote(value.word) + " " + value_problem(value.range.status));
+    rows += value.range.rows;  // each at most max_rows: no overflow
+    if (rows > max_rows) return refuse(too_many_rows(value.word));
+    r.values.push_back(std::move(value));
+  }
+  result.outcome = CommandLine::Outcome::run;
+  result.exit_status = exit_ok;
+  return result;
 }
 
 }  // namespace atmtable

@@ -1,5 +1,6 @@
 #include "table/value_list.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -20,6 +21,52 @@ constexpr double reach_tolerance = 1e-9;
 // the last place of each end, counted in steps, cover that.
 constexpr double ends_rounding = 4 * std::numeric_limits<double>::epsilon();
 
+// Whether a decimal that from_chars found out of range lies below the
+// smallest subnormal rather than beyond the largest double. Such a number's
+// first significant digit stands hundreds of places from the units place,
+// below it for an underflow and above it for an overflow, so the sign of
+// that place decides; the exponent saturates, so no size of word overflows.
+bool underflows(std::string_view text) noexcept {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  long long place = 0;  // of the first significant digit: 0 the units, -1 the tenths
+  bool seen = false;
+  long long integer_digits = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    if (text[i] != '0') seen = true;
+    if (seen) ++integer_digits;
+  }
+  if (seen) place = integer_digits - 1;
+  if (i < text.size() && text[i] == '.') {
+    long long fraction_place = 0;
+    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      --fraction_place;
+      if (!seen && text[i] != '0') {
+        seen = true;
+        place = fraction_place;
+      }
+    }
+  }
+  constexpr long long exponent_cap = 1'000'000'000;
+  long long exponent = 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+      exponent = std::min(exponent * 10 + (text[i] - '0'), exponent_cap);
+    if (negative) exponent = -exponent;
+  }
+  return place + exponent < 0;
+}
+
+// FROM + k·STEP. Near the ends of the doubles k·STEP alone can overflow
+// while the sum lies between FROM and TO; halved, neither can.
+double row_value(double from, double step, double k) noexcept {
+  const double x = from + k * step;
+  return std::isfinite(x) ? x : 2 * (from / 2 + k * (step / 2));
+}
+
 }  // namespace
 
 bool parse_number(std::string_view text, double& out) noexcept {
@@ -32,7 +79,14 @@ bool parse_number(std::string_view text, double& out) noexcept {
   const char* end = text.data() + text.size();
   double value = 0;
   const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return false;
+  if (ptr != end) return false;
+  // A decimal too small for any double is still a number: the nearest
+  // double to it is zero, of its sign (from_chars takes 1e-320 as the
+  // subnormal it is, and says only that 1e-400 is out of range).
+  if (ec == std::errc::result_out_of_range && underflows(text))
+    value = text.front() == '-' ? -0.0 : 0.0;
+  else if (ec != std::errc() || !std::isfinite(value))
+    return false;
   out = value;
   return true;
 }
@@ -65,7 +119,10 @@ ValueRange parse_value(std::string_view word) noexcept {
   // The number of whole steps from FROM to TO; negative when STEP leads
   // away from TO. Compared before any conversion to an integer, so a huge
   // or infinite quotient cannot overflow.
-  const double steps = (to - from) / step;
+  // When TO - FROM overflows, the ends each divided by the step still give
+  // the count (-1e308:1e308:1e308 is two steps, not infinitely many).
+  const double span = to - from;
+  const double steps = std::isfinite(span) ? span / step : to / step - from / step;
   if (steps < 0) {
     range.status = ValueStatus::wrong_sign;
     return range;
@@ -76,7 +133,7 @@ ValueRange parse_value(std::string_view word) noexcept {
   }
   const double nearest = std::round(steps);
   const double tolerance = reach_tolerance * std::fmax(1.0, steps) +
-                           ends_rounding * (std::fabs(from) + std::fabs(to)) / std::fabs(step);
+                           ends_rounding * (std::fabs(from / step) + std::fabs(to / step));
   const bool reaches_to = std::fabs(steps - nearest) <= tolerance;
   const double whole = reaches_to ? nearest : std::floor(steps);
   range.rows = static_cast<std::uint64_t>(whole) + 1;
@@ -84,14 +141,14 @@ ValueRange parse_value(std::string_view word) noexcept {
     range.status = ValueStatus::too_many_rows;
     return range;
   }
-  range.to = reaches_to ? to : from + whole * step;
+  range.to = reaches_to ? to : row_value(from, step, whole);
   range.status = ValueStatus::ok;
   return range;
 }
 
 double value_at(const ValueRange& range, std::uint64_t i) noexcept {
   if (i + 1 >= range.rows) return range.to;
-  return range.from + static_cast<double>(i) * range.step;
+  return row_value(range.from, range.step, static_cast<double>(i));
 }
 
 }  // namespace atmtable

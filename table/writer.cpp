@@ -1,7 +1,5 @@
 #include "table/writer.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
@@ -22,14 +20,15 @@ void Writer::put(std::string_view text) noexcept {
 void Writer::flush() noexcept {
   std::size_t done = 0;
   while (status_ == WriteStatus::ok && done < used_) {
-    const ssize_t n = ::write(fd_, buffer_ + done, used_ - done);
+    const long n = sink_.write(sink_.context, buffer_ + done, used_ - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
+    } else if (n == -EINTR) {
       continue;
     } else {
-      // write() returning 0 for a nonzero count is no progress either.
-      error_ = n < 0 ? errno : EIO;
+      // A write that takes nothing of a nonzero count makes no progress:
+      // calling again could spin for ever.
+      error_ = n < 0 ? static_cast<int>(-n) : EIO;
       status_ = error_ == EPIPE ? WriteStatus::reader_gone : WriteStatus::failed;
     }
   }

@@ -1,6 +1,8 @@
-// Buffered output to a file descriptor: one fixed buffer, filled in place
-// and written out when full, so a table of millions of rows costs a few
-// hundred write calls and no allocation at all.
+// Buffered output: one fixed buffer, filled in place and handed to a Sink
+// when full, so a table of millions of rows costs a few hundred write calls
+// and no allocation at all. The Sink is where the bytes go (a file
+// descriptor for the program; memory, or a counter, for other callers), so
+// the table code knows nothing of POSIX.
 //
 // A failed write ends the output: the writer remembers why, drops every
 // later byte, and the caller asks `failed()` (once a row is enough) to stop.
@@ -21,6 +23,18 @@ enum class WriteStatus : unsigned char {
   failed,       // any other error; `error_number()` says which
 };
 
+// Where a Writer's bytes go. `write` takes up to `size` bytes and returns
+// how many it took, as POSIX write() does, or minus an errno value
+// (-EINTR asks to be called again with the same bytes).
+struct Sink {
+  using WriteFn = long (*)(void* context, const char* data, std::size_t size) noexcept;
+  WriteFn write = nullptr;
+  void* context = nullptr;
+};
+
+// A Sink writing to a file descriptor with POSIX write().
+Sink fd_sink(int fd) noexcept;
+
 class Writer {
  public:
   // The buffer's size: large enough that the system call per flush costs
@@ -30,7 +44,8 @@ class Writer {
   // can format a field in place without checking the room it has.
   static constexpr std::size_t max_reserve = 256;
 
-  explicit Writer(int fd) noexcept : fd_(fd) {}
+  explicit Writer(Sink sink) noexcept : sink_(sink) {}
+  explicit Writer(int fd) noexcept : sink_(fd_sink(fd)) {}
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
 
@@ -56,7 +71,7 @@ class Writer {
   int error_number() const noexcept { return error_; }
 
  private:
-  int fd_;
+  Sink sink_;
   WriteStatus status_ = WriteStatus::ok;
   int error_ = 0;
   std::size_t used_ = 0;

@@ -9,13 +9,19 @@
 namespace table_test {
 namespace {
 
+std::string repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
 struct ErrorCase {
   const char* name;
   std::vector<std::string> args;
   int status;
   // Standard error's first line, or its beginning when `prefix` is set
   // (where the rest gives a bound the library computes).
-  const char* line;
+  std::string line;
   bool prefix = false;
 };
 
@@ -83,6 +89,34 @@ const ErrorCase usage_errors[] = {
      "atmtable: unknown units 'imperial' for --units; allowed: si, us"},
     {"unknown --format", {"-f", "xml", "0"}, 2,
      "atmtable: unknown format 'xml' for --format; allowed: text, csv, tsv, json"},
+    // A word list's own names only, not the numbers CLI11 keeps them as.
+    {"--format by number", {"-f", "1", "0"}, 2,
+     "atmtable: unknown format '1' for --format; allowed: text, csv, tsv, json"},
+    {"--units by number", {"-u", "0", "0"}, 2,
+     "atmtable: unknown units '0' for --units; allowed: si, us"},
+    {"--in by number", {"--in", "2", "0"}, 2,
+     "atmtable: unknown unit '2' for --in; allowed: m, km, ft"},
+    {"--digits in hexadecimal", {"--digits", "0x10", "0"}, 2,
+     "atmtable: --digits '0x10' is not allowed; allowed: a whole number from 1 to 17"},
+    {"--in with densities", {"--in", "km", "--density", "1"}, 2,
+     "atmtable: --in is for altitudes, not for --density VALUEs; allowed: --units si|us for "
+     "their unit"},
+    {"geopotential densities", {"--density", "--geopotential", "1"}, 2,
+     "atmtable: --density cannot be used with --geopotential; allowed: one of "
+     "--geopotential, --pressure, --density"},
+    // A pasted page is cut to a readable length, in the VALUE and in --quantities.
+    {"a very long VALUE", {std::string(130000, 'x')}, 2,
+     ("atmtable: VALUE '" + std::string(60, 'x') +
+      "...' is not a number; allowed: a finite number or a range FROM:TO:STEP")
+},
+    {"a very long quantity", {"-q", "Z," + std::string(130000, 'y'), "0"}, 2,
+     ("atmtable: unknown quantity '" + std::string(60, 'y') + "...' in --quantities 'Z," +
+      std::string(58, 'y') + "...'; allowed: a comma-separated list of Z,H,T,TM,p,rho,g,M,Hp,"
+      "sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH, or all")},
+    // Cut where a character starts: 59 bytes, not inside the 30th "é".
+    {"a long word cut between characters", {"1" + repeated("\xc3\xa9", 40)}, 2,
+     "atmtable: VALUE '1" + repeated("\xc3\xa9", 29) +
+         "...' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
     {"--digits 0", {"--digits", "0", "0"}, 2,
      "atmtable: --digits '0' is not allowed; allowed: a whole number from 1 to 17"},
     {"--digits 18", {"--digits", "18", "0"}, 2,
@@ -142,17 +176,24 @@ const ErrorCase outside_standard[] = {
     {"density negative", {"--density", "--", "-1"}, 1,
      "atmtable: VALUE '-1' is outside the standard (out of range); allowed: densities from ",
      true},
+    {"a range whose span overflows", {"--", "-1e308:1e308:1e308"}, 1,
+     "atmtable: VALUE '-1e308:1e308:1e308' reaches -1e+308, which is outside the standard "
+     "(out of range); allowed: geometric altitudes from -5000 to 1000000 m"},
+    {"an offset beyond 1000 K", {"--offset", "1001", "0"}, 1,
+     "atmtable: VALUE '0' cannot take --offset 1001 (invalid offset); allowed: an offset "
+     "from -1000 to 1000 K, only below 86 km, keeping the temperature above 0 K"},
     {"an offset above 86 km", {"--offset", "10", "0", "90000"}, 1,
      "atmtable: VALUE '90000' cannot take --offset 10 (invalid offset); allowed: an offset "
-     "only below 86 km, keeping the temperature above 0 K"},
+     "from -1000 to 1000 K, only below 86 km, keeping the temperature above 0 K"},
     {"an offset below absolute zero", {"--offset", "-300", "0"}, 1,
      "atmtable: VALUE '0' cannot take --offset -300 (invalid offset); allowed: an offset "
-     "only below 86 km, keeping the temperature above 0 K"},
+     "from -1000 to 1000 K, only below 86 km, keeping the temperature above 0 K"},
     // 288.15 K - 250 K is still above zero at sea level, but not from where
     // the temperature falls below 250 K, near 5.9 km: found before any row.
     {"a cold day that fails inside a range", {"--offset", "-250", "0:50000:1000"}, 1,
      "atmtable: VALUE '0:50000:1000' reaches 6000, which cannot take --offset -250 (invalid "
-     "offset); allowed: an offset only below 86 km, keeping the temperature above 0 K"},
+     "offset); allowed: an offset from -1000 to 1000 K, only below 86 km, keeping the "
+     "temperature above 0 K"},
 };
 
 void expect_refused(const ErrorCase& c) {

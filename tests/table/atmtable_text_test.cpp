@@ -143,6 +143,14 @@ const ExactCase exact_machine_cases[] = {
     {"csv and tsv: a name given twice is two columns",
      {"-f", "csv", "-q", "T,Z,T", "0"},
      "T,Z,T\n288.15,0,288.15\n"},
+    // Decimals too small for a double are the nearest one, zero of their
+    // sign, as VALUEs and as offsets (1e-320 is the subnormal it is).
+    {"csv: decimals that underflow are zero",
+     {"-f", "csv", "-q", "Z", "1e-400", "--", "-1e-400", "1e-320"},
+     "Z\n0\n-0\n1e-320\n"},
+    {"csv: an offset that underflows is no offset",
+     {"-f", "csv", "-q", "T", "--offset", "1e-400", "0"},
+     "T\n288.15\n"},
     {"json: a name given twice is one key, where it first stands",
      {"-f", "json", "-q", "T,Z,T,Z", "0"},
      "{\"T\":288.15,\"Z\":0}\n"},

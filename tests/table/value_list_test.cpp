@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace atmtable {
 namespace {
 
@@ -37,6 +39,29 @@ const Case cases[] = {
     {"0:9999999:1", ValueStatus::ok, 10000000, 9999999},  // exactly the most
     {"0:10000000:1", ValueStatus::too_many_rows, 0, 0},
     {"-1e308:1e308:1", ValueStatus::too_many_rows, 0, 0},  // TO - FROM is infinite
+    // TO - FROM overflows, but the steps are two: the range's own ends say
+    // whether the standard takes it, not a row count.
+    {"-1e308:1e308:1e308", ValueStatus::ok, 3, 1e308},
+    {"1.7e308:-1.7e308:-1e308", ValueStatus::ok, 4, -1.3e308},
+    // A decimal below the smallest subnormal is the nearest double, zero.
+    {"1e-400", ValueStatus::ok, 1, 0},
+    {"-1e-400", ValueStatus::ok, 1, -0.0},
+    {"0.0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "0000000000000000000000000000000000000000000000000000000000000000000000000000000001",
+     ValueStatus::ok, 1, 0},
+    {"1e-99999999999999999999", ValueStatus::ok, 1, 0},
+    {"1e-320", ValueStatus::ok, 1, 1e-320},  // a subnormal, as it stands
+    {"0:1:1e-400", ValueStatus::zero_step, 0, 0},
+    // Overflows stay refused, however they are written.
+    {"1e400", ValueStatus::not_a_number, 0, 0},
+    {"0.001e312", ValueStatus::not_a_number, 0, 0},
+    {"100000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "0000000000000000000000000000000000000000000000000000000000000000000000000000000000e-10",
+     ValueStatus::not_a_number, 0, 0},
     {"0:1:0", ValueStatus::zero_step, 0, 0},
     {"0:1:-0.5", ValueStatus::wrong_sign, 0, 0},
     {"1:0:0.5", ValueStatus::wrong_sign, 0, 0},
@@ -62,7 +87,34 @@ TEST(ValueList, WordsReadAsNumbersAndRanges) {
     if (c.status != ValueStatus::ok) continue;
     EXPECT_EQ(range.rows, c.rows);
     EXPECT_EQ(value_at(range, range.rows - 1), c.last);
+    EXPECT_EQ(std::signbit(value_at(range, range.rows - 1)), std::signbit(c.last));
     EXPECT_EQ(value_at(range, 0), range.from);
+  }
+}
+
+// parse_value keeps to the row limit by itself, whatever its caller adds
+// up: a count just at it, and one past it, both ways a count is reached.
+TEST(ValueList, OneRangeKeepsToTheRowLimit) {
+  struct Limit {
+    const char* word;
+    ValueStatus status;
+  };
+  static const Limit limits[] = {
+      {"1:10000000:1", ValueStatus::ok},
+      {"0:10000000:1", ValueStatus::too_many_rows},
+      // 9999999.9999999 steps: within rounding of 10^7, so TO is a row.
+      {"0:9999999.9999999:1", ValueStatus::too_many_rows},
+      {"0:9999998.9999999:1", ValueStatus::ok},
+      {"0:9.999999e-294:1e-300", ValueStatus::ok},
+      {"0:1e-293:1e-300", ValueStatus::too_many_rows},
+  };
+  for (const Limit& l : limits) {
+    SCOPED_TRACE(l.word);
+    const ValueRange range = parse_value(l.word);
+    EXPECT_EQ(range.status, l.status);
+    if (l.status == ValueStatus::ok) {
+      EXPECT_EQ(range.rows, max_rows);
+    }
   }
 }
 

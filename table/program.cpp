@@ -1,0 +1,71 @@
+#include "table/program.h"
+
+#include "table/command_line.h"
+#include "table/table_run.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace atmtable {
+
+namespace {
+
+std::string shortest(double x) {
+  char buf[32];  // holds any double in shortest form (24 characters at most)
+  return std::string(buf, std::to_chars(buf, buf + sizeof buf, x).ptr);
+}
+
+std::string describe(const Request& request, const RowProblem& problem) {
+  const ValueWord& value = request.values[problem.word];
+  std::string what = "VALUE " + quote(value.word);
+  if (value.range.rows > 1) what += " reaches " + shortest(problem.value) + ", which";
+  if (problem.status == ussa76::Status::invalid_offset)
+    return what + " cannot take --offset " + shortest(request.offset) + " (" +
+           ussa76::to_string(problem.status) + "); allowed: an offset from -" +
+           shortest(ussa76::max_temperature_offset) + " to " +
+           shortest(ussa76::max_temperature_offset) +
+           " K, only below 86 km, keeping the temperature above 0 K";
+  return what + " is outside the standard (" + ussa76::to_string(problem.status) +
+         "); allowed: " + allowed_values(request);
+}
+
+// The exit status once `out` has written what it was given: a reader that
+// left early is no failure; any other failed write is, with its cause.
+int finish(Writer& out, const char* what, Say say) {
+  out.flush();
+  switch (out.status()) {
+    case WriteStatus::ok:
+    case WriteStatus::reader_gone:
+      return exit_ok;
+    case WriteStatus::failed:
+      break;
+  }
+  say(std::string("cannot write ") + what + ": " + std::strerror(out.error_number()));
+  return exit_failure;
+}
+
+}  // namespace
+
+int run_program(int argc, const char* const* argv, Writer& out, Say say) {
+  const CommandLine command = read_command_line(argc, argv);
+  switch (command.outcome) {
+    case CommandLine::Outcome::done:
+      out.put(command.text);
+      return finish(out, command.what, say);
+    case CommandLine::Outcome::error:
+      say(command.message);
+      return command.exit_status;
+    case CommandLine::Outcome::run:
+      break;
+  }
+  const Request& request = command.request;
+  const RowProblem problem = check_rows(request);
+  if (problem.found) {
+    say(describe(request, problem));
+    return exit_failure;
+  }
+  write_table(request, out);
+  return finish(out, "the table", say);
+}
+
+}  // namespace atmtable

@@ -1,0 +1,20 @@
+// The whole of atmtable but its process: the arguments in, the table (or
+// the help text) out through a Writer, each complaint as one line to `say`,
+// and the exit status back. main gives it standard output and standard
+// error; the fuzz target gives it a counting sink.
+#ifndef TABLE_PROGRAM_H
+#define TABLE_PROGRAM_H
+
+#include "table/writer.h"
+
+#include <string>
+
+namespace atmtable {
+
+using Say = void (*)(const std::string& line);
+
+int run_program(int argc, const char* const* argv, Writer& out, Say say);
+
+}  // namespace atmtable
+
+#endif  // TABLE_PROGRAM_H
