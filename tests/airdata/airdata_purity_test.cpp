@@ -1,0 +1,53 @@
+// Many threads at once get the same answers as one: the range's ends are
+// made at first use, so the first calls here race on purpose.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "airdata/airdata.h"
+
+namespace {
+
+constexpr int kThreads = 8;
+
+std::vector<double> evaluate_all() {
+  std::vector<double> out;
+  for (int i = 0; i <= 200; ++i) {
+    const double h = -5000.0 + 89000.0 * i / 200;
+    const airdata::Value p = airdata::standard_pressure(h);
+    out.push_back(airdata::pressure_altitude(p.value).value);
+    out.push_back(airdata::density_altitude(airdata::air_density(p.value, 250.0).value).value);
+    const airdata::Airspeeds a = airdata::airspeeds_at_pressure_altitude(airdata::Speed::cas, i * 2.0, h, 5.0);
+    out.push_back(a.tas);
+    out.push_back(a.mach);
+    out.push_back(airdata::convert(i, "kts", "km/h").value);
+  }
+  return out;
+}
+
+// Runs first, before anything in this program has called the library.
+TEST(AirdataPurity, ManyThreadsAtOnceAgreeWithOne) {
+  std::vector<std::vector<double>> results(kThreads);
+  std::atomic<int> ready{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      ready.fetch_add(1);
+      while (ready.load() < kThreads) {
+      }
+      results[t] = evaluate_all();
+    });
+  }
+  for (std::thread& th : threads) th.join();
+  const std::vector<double> alone = evaluate_all();
+  for (int t = 0; t < kThreads; ++t) {
+    ASSERT_EQ(results[t].size(), alone.size());
+    // Byte for byte: NaNs of the out-of-range altitudes included.
+    EXPECT_EQ(std::memcmp(results[t].data(), alone.data(), alone.size() * sizeof(double)), 0) << t;
+  }
+}
+
+}  // namespace
