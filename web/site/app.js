@@ -2,7 +2,8 @@
 // the inputs in the address and the profile's marker at the altitude.
 import ussa76 from './ussa76.js';
 import { formatNumber, parseDecimal, shortest, splitUnit } from './format.js';
-import { altitudeUnitOf, altitudeUnits, displayUnits } from './units.js';
+import { Dimension, displayUnits, findUnit, prettyUnit, spellings } from './units.js';
+import { differenceToSi, fromSi, toSi, unitBySymbol } from './unit_table.js';
 import { loadFromUrl, saveToUrl } from './url_state.js';
 import { createProfile } from './profile.js';
 
@@ -42,67 +43,95 @@ const highest = ussa76.atGeometric(ussa76.maxAltitude);
 
 // A bound shown in the fewest digits (nine at least) that still lie inside
 // the standard, so the message never names a number it would refuse.
-function shownBound(bound, inward, accepts) {
+function shownBound(bound, accepts) {
   for (let digits = 9; digits <= 17; ++digits) {
     const text = formatNumber(bound, digits);
     if (accepts(parseDecimal(text))) return text;
   }
-  return formatNumber(inward, 17);
+  return shortest(bound);
 }
 
-function rangeMessage(geopotential, unitName) {
-  const perUnit = altitudeUnits[unitName].metres;
-  const low = (geopotential ? lowest.H : lowest.Z) / perUnit;
-  const high = (geopotential ? highest.H : highest.Z) / perUnit;
-  const at = geopotential ? ussa76.atGeopotential : ussa76.atGeometric;
-  const accepts = (x) => at(x * perUnit).status === 'ok';
-  const kind = geopotential ? 'geopotential' : 'geometric';
-  return `${kind} altitudes from ${shownBound(low, high, accepts)} to ` +
-    `${shownBound(high, low, accepts)} ${unitName}`;
+// What a typed value may be, in its unit: "geometric altitudes from -5 to 1000 km".
+function rangeMessage(kind, unit) {
+  const quantity = { geometric: 'Z', geopotential: 'H', pressure: 'p', density: 'rho' }[kind];
+  const ends = [lowest[quantity], highest[quantity]].map((si) => fromSi(unit, si)).sort((a, b) => a - b);
+  const accepts = (x) => stateFor(kind, toSi(unit, x), 0).status === 'ok';
+  const what = { geometric: 'geometric altitudes', geopotential: 'geopotential altitudes',
+    pressure: 'pressures', density: 'densities' }[kind];
+  return `${what} from ${shownBound(ends[0], accepts)} to ${shownBound(ends[1], accepts)} ` +
+    `${prettyUnit(unit.symbol)}`;
+}
+
+// The standard for a typed value in SI: an altitude, or a pressure or
+// density whose altitude it is. An offset day keeps the standard's pressure
+// at the pressure altitude, as atmtable's --pressure does.
+function stateFor(kind, si, offset) {
+  switch (kind) {
+    case 'geopotential': return ussa76.atGeopotential(si, offset);
+    case 'pressure': {
+      const s = ussa76.fromPressure(si);
+      return s.status === 'ok' && offset !== 0 ? ussa76.atGeometric(s.Z, offset) : s;
+    }
+    case 'density': return ussa76.fromDensity(si);
+    default: return ussa76.atGeometric(si, offset);
+  }
 }
 
 class InputError extends Error {}
 
-// The altitude as typed: metres, whether geopotential, and the unit used.
+const typedDimensions = [Dimension.length, Dimension.pressure, Dimension.density];
+const allowedUnits = () => `allowed: an altitude in ${spellings(Dimension.length)}; ` +
+  `a pressure in ${spellings(Dimension.pressure)}; or a density in ${spellings(Dimension.density)}`;
+
+// The typed value: what kind it is, in SI, and as typed.
 function readAltitude() {
   const text = form.elements.altitude.value;
   const parts = splitUnit(text);
-  let unitName = form.elements['altitude-unit'].value;
+  let unit = unitBySymbol(form.elements['altitude-unit'].value);
   if (parts && parts.unit !== '') {
-    const typed = altitudeUnitOf(parts.unit);
-    if (typed === null) {
-      throw new InputError(`Unknown unit “${parts.unit}” for the altitude; allowed: m, km, ft, FL.`);
+    const found = findUnit(parts.unit);
+    if (!found.unit || !typedDimensions.includes(found.unit.dimension)) {
+      throw new InputError(`Unknown unit “${parts.unit}” for the altitude; ${allowedUnits()}.`);
     }
-    unitName = typed;
+    unit = found.unit;
   }
-  const unit = altitudeUnits[unitName];
-  const geopotential = unit.geopotential === true || form.elements['altitude-kind'].value === 'geopotential';
+  let kind = form.elements['altitude-kind'].value;
+  if (unit.dimension === Dimension.pressure) kind = 'pressure';
+  else if (unit.dimension === Dimension.density) kind = 'density';
+  else if (unit.symbol === 'FL') kind = 'geopotential';  // pressure altitude, on the standard's scale
   const number = parts ? parseDecimal(parts.number) : NaN;
   if (!Number.isFinite(number)) {
     throw new InputError(`The altitude “${text.trim()}” is not a number; allowed: ` +
-      `${rangeMessage(geopotential, unitName)}.`);
+      `${rangeMessage(kind, unit)}.`);
   }
-  return { metres: number * unit.metres, geopotential, unitName, number };
+  return { kind, si: toSi(unit, number), unit, number };
 }
 
+// The ISA offset in kelvin; a typed unit of temperature gives its size
+// (10 degF of difference is 10/1.8 K).
 function readOffset() {
   const text = form.elements.offset.value;
   const parts = splitUnit(text);
-  const ok = parts && (parts.unit === '' || parts.unit === 'K');
-  const offset = ok ? parseDecimal(parts.number) : NaN;
+  let unit = unitBySymbol('K');
+  if (parts && parts.unit !== '') unit = findUnit(parts.unit, Dimension.temperature).unit;
+  const offset = parts && unit ? differenceToSi(unit, parseDecimal(parts.number)) : NaN;
   if (!Number.isFinite(offset)) {
-    throw new InputError(`The ISA offset “${text.trim()}” is not a number of kelvin; allowed: ` +
-      `-${ussa76.maxTemperatureOffset} to ${ussa76.maxTemperatureOffset} K.`);
+    throw new InputError(`The ISA offset “${text.trim()}” is not a temperature difference; ` +
+      `allowed: a number from -${ussa76.maxTemperatureOffset} to ${ussa76.maxTemperatureOffset} K, ` +
+      `or with a unit of ${spellings(Dimension.temperature)}.`);
   }
   return offset;
 }
 
 // The standard at the form's inputs, or an InputError that says what is allowed.
 function compute() {
-  const altitude = readAltitude();
+  const typed = readAltitude();
   const offset = readOffset();
-  const at = altitude.geopotential ? ussa76.atGeopotential : ussa76.atGeometric;
-  const state = at(altitude.metres, offset);
+  if (typed.kind === 'density' && offset !== 0) {
+    throw new InputError('A density altitude is the standard’s own; allowed: an ISA offset of 0 ' +
+      'with a density.');
+  }
+  const state = stateFor(typed.kind, typed.si, offset);
   switch (state.status) {
     case 'ok':
       return state;
@@ -111,8 +140,8 @@ function compute() {
         'allowed: an offset only below 86 km, keeping the temperature above 0 K, ' +
         `at most ${ussa76.maxTemperatureOffset} K either way.`);
     default:
-      throw new InputError(`${formatNumber(altitude.number, 9)} ${altitude.unitName} is ` +
-        `outside the standard; allowed: ${rangeMessage(altitude.geopotential, altitude.unitName)}.`);
+      throw new InputError(`${formatNumber(typed.number, 9)} ${prettyUnit(typed.unit.symbol)} is ` +
+        `outside the standard; allowed: ${rangeMessage(typed.kind, typed.unit)}.`);
   }
 }
 

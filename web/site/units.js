@@ -1,67 +1,47 @@
-// The page's unit systems: how each quantity is shown, and the units an
-// altitude may be typed in.
+// The page's unit systems: how each quantity is shown, and how a typed
+// value's unit is read. Units other than the library's own SI and US
+// customary ones come from airdata's table.
 import ussa76 from './ussa76.js';
+import { Dimension, findUnit, fromSi, prettyUnit as prettySymbol, spellings, unitBySymbol } from './unit_table.js';
 
-// Exact definitions: the international foot, the hectopascal, the knot.
-const metresPerFoot = 0.3048;
-const pascalsPerHectopascal = 100;
-const metresPerSecondPerKnot = 1852 / 3600;
-const kelvinAtZeroCelsius = 273.15;
-
-// The library's ASCII unit names with their powers raised: "kg/m^3" → "kg/m³".
+// A unit's name as the page shows it: powers raised, degrees with their sign.
 export function prettyUnit(unit) {
-  return unit.replace(/\^2/g, '²').replace(/\^3/g, '³').replace(/\bR\b/, '°R');
+  return prettySymbol(unit).replace(/\bR\b/, '°R');
 }
 
 const scale = (factor) => (x) => x * factor;
 const identity = (x) => x;
 
-// Aviation: altitudes and lengths in feet, temperatures in °C, pressure in
-// hPa, speeds in knots, the rest in SI.
-const aviation = {
-  Z: ['ft', scale(1 / metresPerFoot)],
-  H: ['ft', scale(1 / metresPerFoot)],
-  Hp: ['ft', scale(1 / metresPerFoot)],
-  T: ['°C', (k) => k - kelvinAtZeroCelsius],
-  TM: ['°C', (k) => k - kelvinAtZeroCelsius],
-  p: ['hPa', scale(1 / pascalsPerHectopascal)],
-  V: ['kt', scale(1 / metresPerSecondPerKnot)],
-  a: ['kt', scale(1 / metresPerSecondPerKnot)],
-};
+// Aviation: altitudes and heights in feet, temperatures in °C, pressure in
+// hPa, speeds in knots, density in kg/m³, the rest in SI.
+const aviationSymbols = { Z: 'ft', H: 'ft', Hp: 'ft', T: 'degC', TM: 'degC', p: 'hPa', V: 'kt', a: 'kt' };
 
-// For a unit system, per quantity short name: { unit, fromSi(x) }.
+// For a unit system ("si", "us", "aviation"), per quantity short name:
+// { unit, fromSi(x) } with x in SI.
 export function displayUnits(system) {
-  const units = {};
+  const shown = {};
   for (const q of ussa76.quantities) {
+    const symbol = system === 'aviation' ? aviationSymbols[q.name] : undefined;
     if (system === 'us') {
-      units[q.name] = { unit: prettyUnit(q.usUnit), fromSi: scale(q.usPerSi) };
-    } else if (system === 'aviation' && aviation[q.name]) {
-      const [unit, fromSi] = aviation[q.name];
-      units[q.name] = { unit, fromSi };
+      shown[q.name] = { unit: prettyUnit(q.usUnit), fromSi: scale(q.usPerSi) };
+    } else if (symbol) {
+      const unit = unitBySymbol(symbol);
+      shown[q.name] = { unit: prettyUnit(symbol), fromSi: (x) => fromSi(unit, x) };
     } else {
-      units[q.name] = { unit: prettyUnit(q.siUnit), fromSi: identity };
+      shown[q.name] = { unit: prettyUnit(q.siUnit), fromSi: identity };
     }
   }
-  return units;
+  return shown;
 }
 
-// The units an altitude is typed in: metres in each. A flight level is
-// hundreds of feet of pressure altitude, which the standard gives as
-// geopotential altitude.
-export const altitudeUnits = {
-  m: { metres: 1 },
-  km: { metres: 1000 },
-  ft: { metres: metresPerFoot },
-  FL: { metres: 100 * metresPerFoot, geopotential: true },
-};
-
-// The spellings of altitude units a typed value may carry.
-const altitudeSpellings = {
-  m: 'm', metre: 'm', metres: 'm', meter: 'm', meters: 'm',
-  km: 'km',
-  ft: 'ft', feet: 'ft', foot: 'ft',
-  fl: 'FL',
-};
-export function altitudeUnitOf(suffix) {
-  return altitudeSpellings[suffix.toLowerCase()] ?? null;
+// The units of a dimension in a system, for the air-data panel's fields.
+export function systemUnit(system, dimension) {
+  const bySystem = {
+    si: ['m/s', 'Pa', 'K', 'm', 'kg/m^3'],
+    us: ['ft/s', 'lbf/ft^2', 'degR', 'ft', 'slug/ft^3'],
+    aviation: ['kt', 'hPa', 'degC', 'ft', 'kg/m^3'],
+  };
+  return unitBySymbol((bySystem[system] ?? bySystem.si)[dimension]);
 }
+
+export { Dimension, findUnit, spellings };

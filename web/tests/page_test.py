@@ -176,7 +176,7 @@ class PageTest(unittest.TestCase):
             ("1200", "km", "from -5 to 1000 km"),
             ("-5001", "m", "from -5000 to 1000000 m"),
             ("abc", "m", "not a number"),
-            ("12parsecs", "m", "allowed: m, km, ft, FL"),
+            ("12parsecs", "m", "allowed: an altitude in m"),
             ("", "m", "not a number"),
             ("FL40000", "m", "FL"),
         ]
