@@ -1,5 +1,5 @@
 # Thin wrappers over the CMake presets, so each everyday task is one command.
-.PHONY: run test ci coverage bench bench-ussa76 web clean
+.PHONY: run test ci coverage bench bench-ussa76 web bench-web clean
 
 # Build atmcalc (and atmtable beside it) and start atmcalc in this terminal.
 # The build's progress goes to stderr, so piped input gives atmcalc's output alone.
@@ -52,6 +52,14 @@ web:
 	@cmake --build --preset web
 	@echo "Serving the page on http://127.0.0.1:8000/ (Ctrl-C stops)"
 	@/usr/bin/python3 -m http.server 8000 --bind 127.0.0.1 --directory build/web/web/site
+
+# The web page's budgets: its size, typing to results, and a JavaScript
+# atGeometric call against the native one (headless Chromium).
+bench-web:
+	@tools/need-packages.sh bench web
+	@cmake --preset bench --log-level=WARNING >/dev/null
+	@cmake --build build/bench --target web_site web_native_calls
+	@/usr/bin/python3 web/bench/page_bench.py build/bench
 
 clean:
 	@rm -rf build

@@ -33,13 +33,22 @@ export const maxTemperatureOffset = wasm.max_temperature_offset();
 
 let block = doubles(wasm.state_block(), 1 + count);
 
-// One State as an object. The object's properties are made in one order
-// every time, so the engine gives every result the same shape.
+// One State as an object, written out as a literal: the engine then makes
+// every result with one shape in one step, several times faster than adding
+// the properties one by one. The check below keeps its names the library's.
 function readState() {
-  if (block.buffer !== wasm.memory.buffer) block = doubles(wasm.state_block(), 1 + count);
-  const state = { status: statuses[block[0]] };
-  for (let i = 0; i < count; ++i) state[names[i]] = block[1 + i];
-  return state;
+  // A view of memory that has since grown is empty (detached): look again.
+  if (block.length === 0) block = doubles(wasm.state_block(), 1 + count);
+  const b = block;
+  return {
+    status: statuses[b[0] | 0],
+    Z: b[1], H: b[2], T: b[3], TM: b[4], p: b[5], rho: b[6], g: b[7], M: b[8],
+    Hp: b[9], sw: b[10], n: b[11], V: b[12], nu: b[13], L: b[14], a: b[15], mu: b[16],
+    eta: b[17], k: b[18], nN2: b[19], nO: b[20], nO2: b[21], nAr: b[22], nHe: b[23], nH: b[24],
+  };
+}
+if (Object.keys(readState()).slice(1).join() !== names.join()) {
+  throw new Error(`ussa76.js: the State's names differ from the library's: ${names.join()}`);
 }
 
 // Geometric altitude z, m, on a day `offset` K off the standard (below 86 km).
