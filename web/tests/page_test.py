@@ -163,11 +163,33 @@ class PageTest(unittest.TestCase):
         self.assertEqual(temperature.find_element("css selector", ".value").text, "390.1923229")
         self.assertEqual(temperature.find_element("css selector", ".unit").text, "°R")
 
-        # Typed with a unit: FL350 is 35000 ft of pressure (geopotential) altitude.
-        self.choose("#units", "si")
-        self.type_into("#altitude", "FL350")
-        geopotential = atmtable_rows("--geopotential", "--in", "ft", "35000")[0]
-        self.assertEqual(bits(self.row("H").get_attribute("data-si")), bits(geopotential["H"]))
+
+    def test_typed_units(self):
+        # FL350 is 35000 ft of pressure (geopotential) altitude; a pressure or
+        # a density gives the standard's altitude of it; an offset in degF is
+        # its size in K (18 degF = 10 K).
+        cases = [
+            ("FL350", "0", ["--geopotential", "--in", "ft", "35000"]),
+            ("35000 ft", "0", ["--in", "ft", "35000"]),
+            ("2.5km", "0", ["2500"]),
+            ("500hPa", "0", ["--pressure", "50000"]),
+            ("29.92inHg", "0", ["--pressure", repr(29.92 * 3386.389)]),
+            ("0.9kg/m3", "0", ["--density", "0.9"]),
+            ("1000", "18F", ["--offset", "10", "1000"]),
+            ("300hPa", "-20", ["--pressure", "--offset", "-20", "30000"]),
+        ]
+        for altitude, offset, args in cases:
+            with self.subTest(altitude=altitude, offset=offset):
+                self.type_into("#offset", offset)
+                self.type_into("#altitude", altitude)
+                self.assertFalse(self.element("#error").is_displayed())
+                expected = atmtable_rows(*args)[0]
+                for name in ("Z", "H", "T", "p", "rho"):
+                    self.assertEqual(bits(self.row(name).get_attribute("data-si")),
+                                     bits(expected[name]), name)
+        self.type_into("#offset", "0")
+        self.type_into("#altitude", "20kt")
+        self.assertIn("Unknown unit", self.element("#error").text)
 
     def test_out_of_range_and_not_a_number_show_the_error(self):
         error = self.element("#error")
