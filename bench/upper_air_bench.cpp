@@ -3,7 +3,8 @@
 // integration from 86 km at a few altitudes.
 #include "bench/bench_values.h"
 #include "bench/ratio_table.h"
-#include "ussa76/upper_air.h"
+#include "ussa76/upper/air.h"
+#include "ussa76/upper/integration.h"
 
 namespace bench {
 namespace {
@@ -13,13 +14,13 @@ constexpr double kBase = 86000.0;   // m
 constexpr double kSpan = 914000.0;  // m, to 1000 km
 
 void upper_air_range(benchmark::State& state) {
-  ussa76::detail::upper_air(kBase);  // the tables are made on first use
+  ussa76::detail::upper::upper_air(kBase);  // the tables are made on first use
   for (auto _ : state) {
     for (std::size_t k = 0; k < kUpperSteps; ++k) {
       // An odd stride, so that successive calls land in different segments.
       const std::size_t j = (k * 337) % kUpperSteps;
       const double z = kBase + kSpan * static_cast<double>(j) / (kUpperSteps - 1);
-      benchmark::DoNotOptimize(ussa76::detail::upper_air(z));
+      benchmark::DoNotOptimize(ussa76::detail::upper::upper_air(z));
     }
   }
   count_calls(state, kUpperSteps);
@@ -32,7 +33,7 @@ constexpr std::size_t kIntegratedCount = sizeof kIntegrated / sizeof kIntegrated
 
 void integrate_upper_air_few(benchmark::State& state) {
   for (auto _ : state) {
-    for (double z : kIntegrated) benchmark::DoNotOptimize(ussa76::detail::integrate_upper_air(z));
+    for (double z : kIntegrated) benchmark::DoNotOptimize(ussa76::detail::upper::integrate_upper_air(z));
   }
   count_calls(state, kIntegratedCount);
 }

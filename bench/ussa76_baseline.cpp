@@ -9,8 +9,9 @@
 #include "ussa76/derived.h"
 #include "ussa76/lower_atmosphere.h"
 #include "ussa76/lower_layers.h"
-#include "ussa76/states.h"
-#include "ussa76/upper_air.h"
+#include "ussa76/state_builder.h"
+#include "ussa76/upper/integration.h"
+#include "ussa76/upper/state.h"
 
 namespace bench {
 
@@ -30,26 +31,27 @@ ussa76::State lower_walking_the_layers(double z) {
   }
   const Layer& l = layers[b];
   const double t_m = tm + l.lapse_rate * (h - l.base);
-  ussa76::State s;
-  s.pressure = l.lapse_rate == 0.0 ? p * std::exp(-hydrostatic_constant * (h - l.base) / tm)
-                                   : p * std::pow(tm / t_m, hydrostatic_constant / l.lapse_rate);
+  const double pressure = l.lapse_rate == 0.0
+                              ? p * std::exp(-hydrostatic_constant * (h - l.base) / tm)
+                              : p * std::pow(tm / t_m, hydrostatic_constant / l.lapse_rate);
   const double ratio = molar_ratio_at(z);
-  s.geometric_altitude = z;
-  s.geopotential_altitude = h;
-  s.molecular_temperature = t_m;
-  s.temperature = t_m * ratio;
-  s.molar_mass = M0 * ratio;
-  s.density = s.pressure * M0 / (gas_constant * t_m);
-  s.gravity = gravity_at(z);
-  s.number_density = avogadro * s.pressure / (gas_constant * s.temperature);
-  fill_kinetic_quantities(s);
-  fill_transport_quantities(s);
-  s.status = ussa76::Status::ok;
-  return s;
+  const double temperature = t_m * ratio;
+  const double molar_mass = M0 * ratio;
+  const double density = pressure * M0 / (gas_constant * t_m);
+  const StateBasis basis{z,
+                         h,
+                         temperature,
+                         t_m,
+                         pressure,
+                         density,
+                         gravity_at(z),
+                         molar_mass,
+                         avogadro * pressure / (gas_constant * temperature)};
+  return make_state(basis, transport_quantities(temperature, molar_mass, density), no_species);
 }
 
 ussa76::State upper_integrating(double z) {
-  return upper_state(z, geopotential_from_geometric(z), integrate_upper_air(z, 1.0));
+  return upper::upper_state(z, geopotential_from_geometric(z), upper::integrate_upper_air(z, 1.0));
 }
 
 }  // namespace bench

@@ -14,7 +14,7 @@ library = repo / "ussa76"
 
 # Paths relative to this folder, as setuptools wants them.
 sources = sorted(f"src/{p.name}" for p in (here / "src").glob("*.cpp"))
-sources += sorted(f"../ussa76/{p.name}" for p in library.glob("*.cpp"))
+sources += sorted(f"../ussa76/{p.relative_to(library).as_posix()}" for p in library.rglob("*.cpp"))
 
 module = Pybind11Extension(
     "ussa76",

@@ -6,13 +6,13 @@
 
 #include "ussa76/altitude.h"
 #include "ussa76/constants.h"
-#include "ussa76/states.h"
+#include "ussa76/lower_state.h"
+#include "ussa76/state_builder.h"
+#include "ussa76/upper/state.h"
 #include "ussa76/ussa76.h"
 
 namespace ussa76 {
 namespace {
-
-constexpr double metres_per_foot = 0.3048;  // exact, by definition
 
 bool in_range(double z) noexcept { return z >= min_altitude && z <= max_altitude; }
 
@@ -30,7 +30,7 @@ State evaluate(double z, double h, double temperature_offset) noexcept {
   }
   if (z < detail::upper_boundary) return detail::lower_state(z, h, temperature_offset);
   if (temperature_offset != 0.0) return detail::unavailable(Status::invalid_offset);
-  State s = detail::upper_state(z, h);
+  State s = detail::upper::upper_state(z, h);
   if (z == detail::upper_boundary) {
     // The printed tables end speed of sound, viscosity and conductivity with
     // the lower atmosphere's value at 86 km.
@@ -65,11 +65,11 @@ State at_geometric(double metres) noexcept { return at_geometric(metres, 0.0); }
 State at_geopotential(double metres) noexcept { return at_geopotential(metres, 0.0); }
 
 State at_geometric_feet(double feet, double temperature_offset) noexcept {
-  return at_geometric(feet * metres_per_foot, temperature_offset);
+  return at_geometric(feet * detail::metres_per_foot, temperature_offset);
 }
 
 State at_geopotential_feet(double feet, double temperature_offset) noexcept {
-  return at_geopotential(feet * metres_per_foot, temperature_offset);
+  return at_geopotential(feet * detail::metres_per_foot, temperature_offset);
 }
 
 }  // namespace ussa76

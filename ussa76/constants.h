@@ -19,6 +19,9 @@ constexpr double sutherland_beta = 1.458e-6;  // kg/(s m K^1/2)
 constexpr double sutherland_S = 110.4;        // K
 constexpr double conductivity_coefficient = 2.64638e-3;  // W/(m K^1.5)
 
+// The international foot, exact by definition.
+constexpr double metres_per_foot = 0.3048;
+
 constexpr double pi = 3.141592653589793;
 constexpr double sqrt2 = 1.4142135623730951;
 
@@ -26,7 +29,8 @@ constexpr double sqrt2 = 1.4142135623730951;
 constexpr double hydrostatic_constant = g0 * M0 / gas_constant;
 
 // The lower atmosphere's formulas hold below this geometric altitude; the
-// upper atmosphere's from it on (Z7 of the standard), m.
+// upper atmosphere's from it on (Z7 of the standard), m. The upper
+// atmosphere ends at the standard's top, max_altitude (Z12) in ussa76.h.
 constexpr double upper_boundary = 86000.0;
 
 static_assert(hydrostatic_constant > 0.0341631 && hydrostatic_constant < 0.0341633,

@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "ussa76/constants.h"
-#include "ussa76/ussa76.h"
 
 namespace ussa76::detail {
 
@@ -69,12 +68,6 @@ inline TransportQuantities transport_quantities(double t, double m, double densi
       (t + conductivity_temperature * std::exp(-conductivity_exponent / t));
   return q;
 }
-
-// The same into a State, from its temperature, molar_mass, density,
-// number_density and gravity (kinetic), or temperature, molar_mass and
-// density (transport).
-void fill_kinetic_quantities(State& s) noexcept;
-void fill_transport_quantities(State& s) noexcept;
 
 }  // namespace ussa76::detail
 

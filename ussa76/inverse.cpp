@@ -18,8 +18,10 @@
 #include "ussa76/altitude.h"
 #include "ussa76/constants.h"
 #include "ussa76/lower_atmosphere.h"
-#include "ussa76/states.h"
-#include "ussa76/upper_constants.h"
+#include "ussa76/lower_state.h"
+#include "ussa76/state_builder.h"
+#include "ussa76/upper/constants.h"
+#include "ussa76/upper/state.h"
 #include "ussa76/ussa76.h"
 
 namespace ussa76 {
@@ -41,7 +43,7 @@ double lower_value(Measure m, double z) noexcept {
 }
 
 double upper_value(Measure m, double z) noexcept {
-  const detail::UpperTotals t = detail::upper_totals(detail::upper_air(z));
+  const detail::upper::UpperTotals t = detail::upper::upper_totals(detail::upper::upper_air(z));
   return m == Measure::pressure ? t.pressure : t.density;
 }
 

@@ -80,7 +80,7 @@ constexpr bool molar_ratios_fall() {
 }
 static_assert(molar_ratios[0] == 1.0, "M = M0 up to 80 km");
 static_assert(molar_ratios_fall(), "the mean molecular weight falls from 80 km on");
-static_assert(molar_ratio_start + molar_ratio_step * (molar_ratio_count - 1) == 86000.0,
+static_assert(molar_ratio_start + molar_ratio_step * (molar_ratio_count - 1) == upper_boundary,
               "the table ends at 86 km");
 
 }  // namespace ussa76::detail

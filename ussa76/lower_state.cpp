@@ -6,25 +6,18 @@
 // (what a thermometer on a hot or cold day reads) and keeps the pressure;
 // TM stays T·M0/M, and density, number density and the rest follow from the
 // shifted T.
-#include <cmath>
-#include <cstddef>
-#include <cstring>
-#include <limits>
+#include "ussa76/lower_state.h"
 
 #include "ussa76/altitude.h"
 #include "ussa76/constants.h"
 #include "ussa76/derived.h"
 #include "ussa76/lower_atmosphere.h"
-#include "ussa76/states.h"
+#include "ussa76/state_builder.h"
 
 namespace ussa76::detail {
-
 namespace {
 
-// The State of `air` at z and h, shifted by a valid offset. Every member is
-// given at once, so the State is built in place with each quantity stored
-// once: a call costs little more than those stores and its few divisions,
-// square roots and exponentials.
+// The State of `air` at z and h, shifted by a valid offset.
 State lower_state_of(const LowerAir& air, double z, double h, double temperature_offset) noexcept {
   const double molar_mass = M0 * air.molar_ratio;
   double temperature, molecular_temperature, density;
@@ -37,43 +30,11 @@ State lower_state_of(const LowerAir& air, double z, double h, double temperature
     molecular_temperature = temperature / air.molar_ratio;
     density = air.pressure * molar_mass / (gas_constant * temperature);
   }
-  const double gravity = gravity_at(z);
   const double number_density = avogadro * air.pressure / (gas_constant * temperature);
-  const KineticQuantities kinetic =
-      kinetic_quantities(temperature, molar_mass, density, number_density, gravity);
-  const TransportQuantities transport = transport_quantities(temperature, molar_mass, density);
-  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-  State s{Status::ok,
-          z,
-          h,
-          temperature,
-          molecular_temperature,
-          air.pressure,
-          density,
-          gravity,
-          molar_mass,
-          kinetic.scale_height,
-          kinetic.specific_weight,
-          number_density,
-          kinetic.mean_particle_speed,
-          kinetic.collision_frequency,
-          kinetic.mean_free_path,
-          transport.speed_of_sound,
-          transport.dynamic_viscosity,
-          transport.kinematic_viscosity,
-          transport.thermal_conductivity,
-          nan,   // n_N2
-          nan,   // n_O
-          nan,   // n_O2
-          nan,   // n_Ar
-          nan,   // n_He
-          nan};  // n_H
-  // The bytes before the first quantity (the status and the padding after
-  // it) are cleared, so that equal States are equal to the byte, as those
-  // built field by field are.
-  std::memset(static_cast<void*>(&s), 0, offsetof(State, geometric_altitude));
-  s.status = Status::ok;
-  return s;
+  const StateBasis basis{z,           h,         temperature,    molecular_temperature,
+                         air.pressure, density,  gravity_at(z),  molar_mass,
+                         number_density};
+  return make_state(basis, transport_quantities(temperature, molar_mass, density), no_species);
 }
 
 }  // namespace

@@ -3,23 +3,24 @@
 #include <cstring>
 #include <limits>
 
+#include "ussa76/constants.h"
 #include "ussa76/ussa76.h"
 
 namespace ussa76 {
 namespace {
 
-// The exact definitions the US factors are built from.
-constexpr double metre_per_ft = 0.3048;
+// The exact definitions the US factors are built from: the foot, the pound,
+// and the pound-force, a pound under standard gravity (the standard's g0).
+using detail::metres_per_foot;
 constexpr double kg_per_lb = 0.45359237;
-constexpr double standard_gravity = 9.80665;  // m/s^2, defines the pound-force
-constexpr double newton_per_lbf = kg_per_lb * standard_gravity;
-constexpr double kg_per_slug = newton_per_lbf / metre_per_ft;  // lbf s^2/ft
+constexpr double newton_per_lbf = kg_per_lb * detail::g0;
+constexpr double kg_per_slug = newton_per_lbf / metres_per_foot;  // lbf s^2/ft
 constexpr double rankine_per_kelvin = 1.8;
 
-constexpr double per_length = 1.0 / metre_per_ft;                          // m -> ft
-constexpr double per_area = 1.0 / (metre_per_ft * metre_per_ft);           // m^2 -> ft^2
-constexpr double per_volume = metre_per_ft * metre_per_ft * metre_per_ft;  // 1/m^3 -> 1/ft^3
-constexpr double per_pressure = metre_per_ft * metre_per_ft / newton_per_lbf;  // Pa -> lbf/ft^2
+constexpr double per_length = 1.0 / metres_per_foot;                          // m -> ft
+constexpr double per_area = 1.0 / (metres_per_foot * metres_per_foot);           // m^2 -> ft^2
+constexpr double per_volume = metres_per_foot * metres_per_foot * metres_per_foot;  // 1/m^3 -> 1/ft^3
+constexpr double per_pressure = metres_per_foot * metres_per_foot / newton_per_lbf;  // Pa -> lbf/ft^2
 constexpr double per_density = per_volume / kg_per_slug;                   // kg/m^3 -> slug/ft^3
 constexpr double per_weight = per_volume / newton_per_lbf;                 // N/m^3 -> lbf/ft^3
 // W/(m K) = N/(s K) -> lbf/(s degree R).
@@ -91,7 +92,7 @@ bool valid(Quantity q) noexcept { return static_cast<std::size_t>(q) < quantity_
 
 }  // namespace
 
-const QuantityInfo* quantities() noexcept { return table; }
+QuantityRange quantities() noexcept { return QuantityRange(table, quantity_count); }
 
 const QuantityInfo& info(Quantity q) noexcept {
   return table[valid(q) ? static_cast<std::size_t>(q) : 0];

@@ -1,7 +1,4 @@
-// Status names and the all-NaN state that comes with every failed call.
-#include <limits>
-
-#include "ussa76/states.h"
+// Status names.
 #include "ussa76/ussa76.h"
 
 namespace ussa76 {
@@ -16,15 +13,4 @@ const char* to_string(Status status) noexcept {
   return "unknown status";  // a value cast from outside the enumeration
 }
 
-namespace detail {
-
-State unavailable(Status status) noexcept {
-  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-  State s;
-  s.status = status;
-  for (std::size_t i = 0; i < quantity_count; ++i) s.*(quantities()[i].field) = nan;
-  return s;
-}
-
-}  // namespace detail
 }  // namespace ussa76

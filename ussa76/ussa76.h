@@ -10,6 +10,7 @@
 #define USSA76_USSA76_H
 
 #include <cstddef>
+#include <limits>
 
 namespace ussa76 {
 
@@ -36,32 +37,35 @@ const char* to_string(Status status) noexcept;
 // the totals from the upper atmosphere, the speed of sound, viscosities and
 // conductivity from the lower atmosphere's limit, as the printed tables do.
 struct State {
+  // What every quantity holds until it is given a value.
+  static constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
   Status status = Status::not_a_number;
 
-  double geometric_altitude = 0;     // Z, m
-  double geopotential_altitude = 0;  // H, m' (geopotential metres)
-  double temperature = 0;            // T, K, kinetic
-  double molecular_temperature = 0;  // TM, K, molecular-scale (T·M0/M)
-  double pressure = 0;               // p, Pa
-  double density = 0;                // rho, kg/m^3
-  double gravity = 0;                // g, m/s^2
-  double molar_mass = 0;             // M, kg/kmol, mean molecular weight
-  double scale_height = 0;           // Hp, m, pressure scale height
-  double specific_weight = 0;        // sw, N/m^3 (rho·g)
-  double number_density = 0;         // n, 1/m^3, all particles
-  double mean_particle_speed = 0;    // V, m/s
-  double collision_frequency = 0;    // nu, 1/s
-  double mean_free_path = 0;         // L, m
-  double speed_of_sound = 0;         // a, m/s (to 86 km)
-  double dynamic_viscosity = 0;      // mu, Pa s (to 86 km)
-  double kinematic_viscosity = 0;    // eta, m^2/s (to 86 km)
-  double thermal_conductivity = 0;   // k, W/(m K) (to 86 km)
-  double n_N2 = 0;                   // nN2, 1/m^3, molecular nitrogen (from 86 km)
-  double n_O = 0;                    // nO, 1/m^3, atomic oxygen (from 86 km)
-  double n_O2 = 0;                   // nO2, 1/m^3, molecular oxygen (from 86 km)
-  double n_Ar = 0;                   // nAr, 1/m^3, argon (from 86 km)
-  double n_He = 0;                   // nHe, 1/m^3, helium (from 86 km)
-  double n_H = 0;                    // nH, 1/m^3, atomic hydrogen (from 86 km; 0 below 150 km)
+  double geometric_altitude = nan;     // Z, m
+  double geopotential_altitude = nan;  // H, m' (geopotential metres)
+  double temperature = nan;            // T, K, kinetic
+  double molecular_temperature = nan;  // TM, K, molecular-scale (T·M0/M)
+  double pressure = nan;               // p, Pa
+  double density = nan;                // rho, kg/m^3
+  double gravity = nan;                // g, m/s^2
+  double molar_mass = nan;             // M, kg/kmol, mean molecular weight
+  double scale_height = nan;           // Hp, m, pressure scale height
+  double specific_weight = nan;        // sw, N/m^3 (rho·g)
+  double number_density = nan;         // n, 1/m^3, all particles
+  double mean_particle_speed = nan;    // V, m/s
+  double collision_frequency = nan;    // nu, 1/s
+  double mean_free_path = nan;         // L, m
+  double speed_of_sound = nan;         // a, m/s (to 86 km)
+  double dynamic_viscosity = nan;      // mu, Pa s (to 86 km)
+  double kinematic_viscosity = nan;    // eta, m^2/s (to 86 km)
+  double thermal_conductivity = nan;   // k, W/(m K) (to 86 km)
+  double n_N2 = nan;                   // nN2, 1/m^3, molecular nitrogen (from 86 km)
+  double n_O = nan;                    // nO, 1/m^3, atomic oxygen (from 86 km)
+  double n_O2 = nan;                   // nO2, 1/m^3, molecular oxygen (from 86 km)
+  double n_Ar = nan;                   // nAr, 1/m^3, argon (from 86 km)
+  double n_He = nan;                   // nHe, 1/m^3, helium (from 86 km)
+  double n_H = nan;                    // nH, 1/m^3, atomic hydrogen (from 86 km; 0 below 150 km)
 };
 
 // The range of the standard, geometric altitude in metres.
@@ -69,10 +73,13 @@ constexpr double min_altitude = -5000.0;
 constexpr double max_altitude = 1000000.0;
 
 // The standard at a geometric altitude Z (metres above mean sea level).
+// Status: ok within min_altitude..max_altitude, out_of_range outside,
+// not_a_number for NaN.
 State at_geometric(double metres) noexcept;
-// The same for a geopotential altitude H (geopotential metres); its range
-// is the range's ends converted, H = r0·Z/(r0 + Z), about -5003.94 m' to
-// 864070.71 m', every State's own H included.
+// The same for a geopotential altitude H (geopotential metres). Status: ok
+// within the range's ends converted, H = r0·Z/(r0 + Z), about -5003.94 m' to
+// 864070.71 m' (every State's own H is accepted back), out_of_range outside,
+// not_a_number for NaN.
 State at_geopotential(double metres) noexcept;
 
 // The largest temperature offset accepted, K: far beyond any day on earth,
@@ -80,38 +87,44 @@ State at_geopotential(double metres) noexcept;
 // number.
 constexpr double max_temperature_offset = 1000.0;
 
-// Hot and cold days: the standard with its temperature shifted by
-// `temperature_offset` kelvin (ISA ± ΔT). Below 86 km the pressure stays the
-// standard's at that altitude; temperature (kinetic and molecular-scale)
-// is offset, and density and every quantity that depends on temperature
-// follow from the offset temperature. Gravity, molar mass and the altitudes
-// are unchanged. In 80-86 km the kinetic temperature is shifted by exactly
-// the offset and TM stays T·M0/M. At or above 86 km a nonzero offset gives
-// invalid_offset (the upper atmosphere's composition follows from its
-// temperature profile, so there is no offset day there); an offset of
+// Hot and cold days: the standard at an altitude as above, its temperature
+// shifted by `temperature_offset` kelvin (ISA ± ΔT). Status: as above for
+// the altitude (checked first), then invalid_offset for an offset that is
+// NaN, infinite or larger than max_temperature_offset in size, that makes
+// the temperature zero or negative, or that is nonzero at or above 86 km.
+//
+// Below 86 km the pressure stays the standard's at that altitude;
+// temperature (kinetic and molecular-scale) is offset, and density and
+// every quantity that depends on temperature follow from the offset
+// temperature. Gravity, molar mass and the altitudes are unchanged. In
+// 80-86 km the kinetic temperature is shifted by exactly the offset and TM
+// stays T·M0/M. The upper atmosphere's composition follows from its
+// temperature profile, so there is no offset day from 86 km on; an offset of
 // exactly zero is the plain standard everywhere.
 State at_geometric(double metres, double temperature_offset) noexcept;
 State at_geopotential(double metres, double temperature_offset) noexcept;
 
-// Feet as the input unit (1 ft = 0.3048 m exactly).
+// The same with the altitude in feet (1 ft = 0.3048 m exactly).
 State at_geometric_feet(double feet, double temperature_offset = 0.0) noexcept;
 State at_geopotential_feet(double feet, double temperature_offset = 0.0) noexcept;
 
-// Pressure altitude and density altitude: the State at the geometric
-// altitude within -5..1000 km where the standard's pressure (density)
-// equals the argument. A value the standard does not reach there (or zero,
-// negative, infinite) gives out_of_range, NaN gives not_a_number.
-// At 86 km the standard's pressure and density rise by about 1e-5 relative
-// (its rounded boundary densities), so a value in that sliver is reached at
-// two altitudes about 6 cm apart; the lower one, just below 86 km, is the one
-// returned. Where atomic hydrogen starts, at 150 km, pressure steps up again
-// by 7.3e-6 (density by 3e-7), so a value in that step is reached just below
-// 150 km and again up to 17 cm (density: 5 mm) above it; the one returned is
-// again the lower. Every result is the lowest altitude with that pressure
-// (density). At 110 km the standard's temperature steps up by 2.7e-4 K (its
-// rounded constants), so density drops there by 1.1e-6 relative: a density
-// inside that gap is reached nowhere and gives 110 km, approached from
-// below.
+// Pressure altitude and density altitude: the State at the lowest geometric
+// altitude within -5..1000 km where the standard's pressure (Pa) or density
+// (kg/m^3) equals the argument. Status: ok; out_of_range for a value the
+// standard does not reach there, zero, negative or infinite; not_a_number
+// for NaN.
+//
+// Where the standard's values step, the lower altitude is the one returned:
+// - At 86 km pressure and density rise by about 1e-5 relative (the rounded
+//   boundary densities), so a value in that sliver is reached at two
+//   altitudes about 6 cm apart; the answer is the one just below 86 km.
+// - Where atomic hydrogen starts, at 150 km, pressure steps up again by
+//   7.3e-6 (density by 3e-7), so a value in that step is reached just below
+//   150 km and again up to 17 cm (density: 5 mm) above it; the answer is the
+//   one below.
+// - At 110 km the temperature steps up by 2.7e-4 K (rounded constants), so
+//   density drops there by 1.1e-6 relative: a density inside that gap is
+//   reached nowhere and gives 110 km, approached from below.
 State from_pressure(double pascals) noexcept;
 State from_density(double kg_per_m3) noexcept;
 
@@ -134,8 +147,29 @@ struct QuantityInfo {
   double State::*field;
 };
 
-// The quantities in Quantity order; quantities()[i].quantity == Quantity(i).
-const QuantityInfo* quantities() noexcept;
+// A view of the table of quantities: `for (const QuantityInfo& q :
+// quantities())`, size(), [i]. It also converts to a pointer to the first
+// row, for code that indexes the table through a pointer.
+class QuantityRange {
+ public:
+  constexpr QuantityRange(const QuantityInfo* first, std::size_t size) noexcept
+      : first_(first), size_(size) {}
+  constexpr const QuantityInfo* begin() const noexcept { return first_; }
+  constexpr const QuantityInfo* end() const noexcept { return first_ + size_; }
+  constexpr const QuantityInfo* data() const noexcept { return first_; }
+  constexpr std::size_t size() const noexcept { return size_; }
+  // i < size(), as for an array.
+  constexpr const QuantityInfo& operator[](std::size_t i) const noexcept { return first_[i]; }
+  constexpr operator const QuantityInfo*() const noexcept { return first_; }
+
+ private:
+  const QuantityInfo* first_;
+  std::size_t size_;
+};
+
+// The quantities in Quantity order, quantity_count of them;
+// quantities()[i].quantity == Quantity(i).
+QuantityRange quantities() noexcept;
 // The row of q; a value cast from outside the enumeration gets the first
 // row (Z), never a read outside the table.
 const QuantityInfo& info(Quantity q) noexcept;

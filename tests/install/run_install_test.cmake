@@ -23,6 +23,7 @@ file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
 
 include(${CMAKE_CURRENT_LIST_DIR}/run_step.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/consumer_outputs.cmake)
 
 set(config_args)
 if(DEFINED CONFIG AND NOT CONFIG STREQUAL "")
@@ -90,22 +91,7 @@ function(build_outside_project what source build)
 endfunction()
 build_outside_project("the outside project" ${CONSUMER_SOURCE} ${consumer_build})
 
-# Runs `program` with `input` on its standard input and checks all it writes.
-function(expect_output program input expected)
-  file(WRITE ${SCRATCH}/input.txt "${input}")
-  execute_process(COMMAND ${program}
-    INPUT_FILE ${SCRATCH}/input.txt
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${program} exited with ${rc}:\n${out}${err}")
-  endif()
-  if(NOT out STREQUAL expected)
-    message(FATAL_ERROR "${program} wrote\n[${out}]\ninstead of\n[${expected}]")
-  endif()
-endfunction()
-
-expect_output(${consumer_build}/consumer "2500\n"
-  "Altitude [1,000 ft] ? Altitude = 2,500\nTotal = 1,234.50\n")
+expect_output(${consumer_build}/consumer "${valueio_consumer_input}" "${valueio_consumer_expected}")
 
 # The installed program with Enter typed: the default altitude's report.
 # (The prompt line and the Temperature line end in a blank.)
@@ -127,14 +113,10 @@ string(CONCAT atmcalc_expected
   "Speed of sound = 1220.8367 kph = 758.5946 mph\n")
 expect_output(${prefix}/bin/atmcalc "\n" "${atmcalc_expected}")
 
-# The ussa76 package, found and linked by a project of its own. Expected:
-# the standard's sea level, and the pressure altitude of 50000 Pa worked by
-# hand in the troposphere's formula, H = (288.15 - TM)/0.0065 with
-# TM = 288.15·(50000/101325)^(0.0065·R*/(g0·M0)), Z = r0·H/(r0 - H).
+# The ussa76 package, found and linked by a project of its own.
 set(ussa76_build ${SCRATCH}/ussa76-consumer-build)
 build_outside_project("the ussa76 outside project" ${USSA76_CONSUMER_SOURCE} ${ussa76_build})
-expect_output(${ussa76_build}/ussa76_consumer ""
-  "p = 101325 Pa, T = 288.15 K\n50000 Pa at 5579.3 m\n")
+expect_output(${ussa76_build}/ussa76_consumer "${ussa76_consumer_input}" "${ussa76_consumer_expected}")
 file(GLOB ussa76_private ${prefix}/include/ussa76/*)
 list(LENGTH ussa76_private ussa76_headers)
 if(NOT ussa76_headers EQUAL 1)

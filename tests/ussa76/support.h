@@ -36,8 +36,7 @@ inline bool defined_at(ussa76::Quantity q, double z) {
 
 // Every quantity NaN, as every failed call must leave it.
 inline ::testing::AssertionResult all_nan(const ussa76::State& s) {
-  for (std::size_t i = 0; i < ussa76::quantity_count; ++i) {
-    const ussa76::QuantityInfo& q = ussa76::quantities()[i];
+  for (const ussa76::QuantityInfo& q : ussa76::quantities()) {
     if (!std::isnan(s.*q.field)) {
       return ::testing::AssertionFailure() << q.short_name << " is " << s.*q.field;
     }

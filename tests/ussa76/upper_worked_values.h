@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "ussa76/upper_air.h"
+#include "ussa76/upper/air.h"
 
 namespace upper_test {
 
@@ -85,7 +85,7 @@ constexpr const char* species_names[6] = {"n_N2", "n_O", "n_O2", "n_Ar", "n_He",
 constexpr double molar_masses[6] = {28.0134, 15.9994, 31.9988, 39.948, 4.0026, 1.00797};
 
 // A quantity of the table from the temperature and the species.
-inline double quantity_of(const ussa76::detail::UpperAir& air, const std::string& q) {
+inline double quantity_of(const ussa76::detail::upper::UpperAir& air, const std::string& q) {
   double n = 0, mass = 0;
   for (int i = 0; i < 6; ++i) {
     n += air.n[i];

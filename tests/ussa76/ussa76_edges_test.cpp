@@ -172,6 +172,13 @@ TEST(Ussa76Edges, StatusNames) {
   EXPECT_STREQ(ussa76::to_string(static_cast<Status>(42)), "unknown status");
 }
 
-TEST(Ussa76Edges, ADefaultStateIsNotOk) { EXPECT_EQ(State{}.status, Status::not_a_number); }
+// As for every status but ok, a State made without a call holds NaN in
+// every quantity: no zero that reads like a value.
+TEST(Ussa76Edges, ADefaultStateIsNotOkAndHoldsNoValue) {
+  EXPECT_EQ(State{}.status, Status::not_a_number);
+  EXPECT_TRUE(ussa76_test::all_nan(State{}));
+  State declared;
+  EXPECT_TRUE(ussa76_test::all_nan(declared));
+}
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <set>
 #include <string>
@@ -117,6 +118,25 @@ TEST(Ussa76Quantities, TheUsViewConvertsEveryField) {
   EXPECT_NEAR(sea.density, 0.002376890769, 1e-12);
   // A failed state stays all NaN.
   EXPECT_TRUE(ussa76_test::all_nan(ussa76::to_us_customary(ussa76::at_geometric(-1e7))));
+}
+
+// The table walks as a range and still indexes as a pointer: the same rows
+// either way, in Quantity order.
+TEST(Ussa76Quantities, TheTableIsARangeAndAPointer) {
+  const ussa76::QuantityRange range = ussa76::quantities();
+  const ussa76::QuantityInfo* pointer = ussa76::quantities();
+  ASSERT_EQ(range.size(), ussa76::quantity_count);
+  EXPECT_EQ(range.data(), pointer);
+  EXPECT_EQ(range.end() - range.begin(), static_cast<std::ptrdiff_t>(ussa76::quantity_count));
+  std::size_t i = 0;
+  for (const auto& q : ussa76::quantities()) {
+    SCOPED_TRACE(q.short_name);
+    EXPECT_EQ(q.quantity, static_cast<Quantity>(i));
+    EXPECT_EQ(&q, &pointer[i]);
+    EXPECT_EQ(&q, &range[i]);
+    ++i;
+  }
+  EXPECT_EQ(i, ussa76::quantity_count);
 }
 
 TEST(Ussa76Quantities, AValueOutsideTheEnumerationReadsNothing) {

@@ -1,6 +1,6 @@
 // The fast upper atmosphere: the worked values, its edges, and agreement with
 // the straightforward integration everywhere in 86..1000 km.
-#include "ussa76/upper_air.h"
+#include "ussa76/upper/air.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "tests/ussa76/upper_worked_values.h"
-#include "ussa76/upper_integration.h"
-#include "ussa76/upper_temperature.h"
+#include "ussa76/upper/integration.h"
+#include "ussa76/upper/temperature.h"
 
 namespace {
 
-using ussa76::detail::integrate_upper_air;
-using ussa76::detail::UpperAir;
-using ussa76::detail::upper_air;
+using ussa76::detail::upper::integrate_upper_air;
+using ussa76::detail::upper::UpperAir;
+using ussa76::detail::upper::upper_air;
 using upper_test::quantity_of;
 
 constexpr double km = 1000.0;
@@ -50,10 +50,10 @@ TEST(UpperAir, BaseIsTheBoundaryValues) {
 }
 
 TEST(UpperAir, HydrogenFrom150km) {
-  EXPECT_EQ(upper_air(std::nextafter(150 * km, 0.0)).n[ussa76::detail::H], 0.0);
-  EXPECT_GT(upper_air(150 * km).n[ussa76::detail::H], 3e11);
+  EXPECT_EQ(upper_air(std::nextafter(150 * km, 0.0)).n[ussa76::detail::upper::H], 0.0);
+  EXPECT_GT(upper_air(150 * km).n[ussa76::detail::upper::H], 3e11);
   // Its boundary value at 500 km is where its integrals are referred to.
-  EXPECT_NEAR(upper_air(500 * km).n[ussa76::detail::H], 8e10, 8e10 * 1e-14);
+  EXPECT_NEAR(upper_air(500 * km).n[ussa76::detail::upper::H], 8e10, 8e10 * 1e-14);
 }
 
 TEST(UpperAir, OutsideTheUpperAtmosphereIsNaN) {
@@ -87,7 +87,7 @@ TEST(UpperAir, AgreesWithIntegrationAtSelectedAltitudes) {
 // of every interval between nodes, and both sides of every boundary,
 // against one integration with halved steps that stops at each sample.
 TEST(UpperAir, AgreesWithIntegrationEverywhere) {
-  namespace d = ussa76::detail;
+  namespace d = ussa76::detail::upper;
   std::vector<double> samples;
   const double bounds[] = {86, 91, 95, 97, 100, 110, 115, 120, 150, 500, 1000};
   for (int s = 0; s + 1 < 11; ++s) {

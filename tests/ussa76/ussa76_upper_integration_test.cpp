@@ -1,6 +1,6 @@
 // The straightforward integration of the upper atmosphere: the worked
 // values, the convergence the standard states, and its refusals.
-#include "ussa76/upper_integration.h"
+#include "ussa76/upper/integration.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <string>
 
 #include "tests/ussa76/upper_worked_values.h"
-#include "ussa76/upper_air.h"
+#include "ussa76/upper/air.h"
 
 namespace {
 
-using ussa76::detail::integrate_upper_air;
-using ussa76::detail::UpperAir;
+using ussa76::detail::upper::integrate_upper_air;
+using ussa76::detail::upper::UpperAir;
 
 constexpr double km = 1000.0;
 
@@ -51,7 +51,7 @@ TEST(IntegrateUpperAir, ErrorFallsAsTheFourthPower) {
   const UpperAir doubled = integrate_upper_air(1000 * km, 2.0);
   const UpperAir standard = integrate_upper_air(1000 * km, 1.0);
   const UpperAir halved = integrate_upper_air(1000 * km, 0.5);
-  for (int i : {ussa76::detail::N2, ussa76::detail::He}) {
+  for (int i : {ussa76::detail::upper::N2, ussa76::detail::upper::He}) {
     SCOPED_TRACE(upper_test::species_names[i]);
     const double coarse = relative_change(doubled.n[i], standard.n[i]);
     const double fine = relative_change(standard.n[i], halved.n[i]);
@@ -75,8 +75,8 @@ TEST(IntegrateUpperAir, RefusesWhatItCannotIntegrate) {
       {100 * km, -1.0, "negative steps"},
       {100 * km, nan, "NaN steps"},
       {100 * km, inf, "infinite steps"},
-      {100 * km, ussa76::detail::min_step_scale / 2, "too many steps"},
-      {100 * km, ussa76::detail::max_step_scale * 2, "too coarse steps"},
+      {100 * km, ussa76::detail::upper::min_step_scale / 2, "too many steps"},
+      {100 * km, ussa76::detail::upper::max_step_scale * 2, "too coarse steps"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.why);

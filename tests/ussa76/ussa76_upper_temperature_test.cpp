@@ -1,6 +1,6 @@
 // The upper atmosphere's four temperature segments: worked values, the
 // segment each altitude falls in, and continuity of T and dT/dZ.
-#include "ussa76/upper_temperature.h"
+#include "ussa76/upper/temperature.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 namespace {
 
-using ussa76::detail::temperature_segment;
-using ussa76::detail::TemperatureSegment;
-using ussa76::detail::upper_temperature;
+using ussa76::detail::upper::temperature_segment;
+using ussa76::detail::upper::TemperatureSegment;
+using ussa76::detail::upper::upper_temperature;
 
 constexpr double km = 1000.0;
 

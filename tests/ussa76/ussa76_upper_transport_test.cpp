@@ -1,6 +1,6 @@
 // Eddy diffusion, molecular diffusion and the vertical-transport terms of
 // the upper atmosphere, against values worked by hand from their formulas.
-#include "ussa76/upper_transport.h"
+#include "ussa76/upper/transport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 
 namespace {
 
-using ussa76::detail::eddy_diffusion;
-using ussa76::detail::molecular_diffusion;
-using ussa76::detail::Species;
-using ussa76::detail::vertical_transport;
+using ussa76::detail::upper::eddy_diffusion;
+using ussa76::detail::upper::molecular_diffusion;
+using ussa76::detail::upper::Species;
+using ussa76::detail::upper::vertical_transport;
 
 constexpr double km = 1000.0;
 
@@ -50,8 +50,8 @@ TEST(EddyDiffusion, VanishesSmoothlyAtItsSingularity) {
 
 TEST(MolecularDiffusion, ByHand) {
   // a/N (T/273.15)^b: at the reference temperature, a/N.
-  EXPECT_DOUBLE_EQ(molecular_diffusion(ussa76::detail::O, 273.15, 1e18), 698.6);
-  EXPECT_DOUBLE_EQ(molecular_diffusion(ussa76::detail::H, 4 * 273.15, 1e18), 2 * 3305.0);
+  EXPECT_DOUBLE_EQ(molecular_diffusion(ussa76::detail::upper::O, 273.15, 1e18), 698.6);
+  EXPECT_DOUBLE_EQ(molecular_diffusion(ussa76::detail::upper::H, 4 * 273.15, 1e18), 2 * 3305.0);
 }
 
 TEST(VerticalTransport, ByHand) {
@@ -60,20 +60,20 @@ TEST(VerticalTransport, ByHand) {
     double z, phi;  // m, 1/m
   };
   static const Row rows[] = {
-      {ussa76::detail::N2, 90 * km, 0.0},
-      {ussa76::detail::H, 300 * km, 0.0},
-      {ussa76::detail::O2, 86 * km, 0.0},                       // (Z - U)^2 = 0
-      {ussa76::detail::He, 90 * km, -3.7675624443437635e-06},    // Q 16 exp(-64 W) / 1000
-      {ussa76::detail::O, 96 * km, -0.00017963066920987584},     // both of O's terms
-      {ussa76::detail::He, 1000 * km, 0.0},                      // decayed to nothing
+      {ussa76::detail::upper::N2, 90 * km, 0.0},
+      {ussa76::detail::upper::H, 300 * km, 0.0},
+      {ussa76::detail::upper::O2, 86 * km, 0.0},                       // (Z - U)^2 = 0
+      {ussa76::detail::upper::He, 90 * km, -3.7675624443437635e-06},    // Q 16 exp(-64 W) / 1000
+      {ussa76::detail::upper::O, 96 * km, -0.00017963066920987584},     // both of O's terms
+      {ussa76::detail::upper::He, 1000 * km, 0.0},                      // decayed to nothing
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("species " + std::to_string(r.species) + ", z = " + std::to_string(r.z / km));
     EXPECT_NEAR(vertical_transport(r.species, r.z), r.phi, 1e-12 * std::fabs(r.phi));
   }
   // O's second term ends at 97 km, where it is already zero.
-  const double below = vertical_transport(ussa76::detail::O, std::nextafter(97 * km, 0.0));
-  const double at = vertical_transport(ussa76::detail::O, 97 * km);
+  const double below = vertical_transport(ussa76::detail::upper::O, std::nextafter(97 * km, 0.0));
+  const double at = vertical_transport(ussa76::detail::upper::O, 97 * km);
   EXPECT_NEAR(below, at, 1e-14 * std::fabs(at));  // a few units in the last place
 }
 

@@ -5,16 +5,16 @@
 #ifndef USSA76_UPPER_TABLES_H
 #define USSA76_UPPER_TABLES_H
 
-#include "ussa76/upper_constants.h"
-#include "ussa76/upper_integrands.h"
+#include "ussa76/upper/constants.h"
+#include "ussa76/upper/integrands.h"
 
-namespace ussa76::detail {
+namespace ussa76::detail::upper {
 
 // Node spacing of each integration segment, m: the standard's step, except
 // in 110..115 km, where its 5 m step is needed by the integration (K(Z)'s
 // essential singularity) but not by the interpolation, whose error there
 // stays below 1e-12 at 50 m.
-constexpr double node_spacing[upper::segment_count] = {
+constexpr double node_spacing[segment_count] = {
     50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 250.0, 250.0};
 
 // Where each segment's nodes are: its base, their spacing, the index of its
@@ -28,16 +28,16 @@ struct NodeGrid {
   int intervals;   // nodes - 1
 };
 struct NodeGrids {
-  NodeGrid segment[upper::segment_count];
+  NodeGrid segment[segment_count];
   int node_count;
 };
 constexpr NodeGrids make_node_grids() {
   NodeGrids grids{};
   int first = 0;
-  for (int s = 0; s < upper::segment_count; ++s) {
-    const double length = upper::segment_bounds[s + 1] - upper::segment_bounds[s];
+  for (int s = 0; s < segment_count; ++s) {
+    const double length = segment_bounds[s + 1] - segment_bounds[s];
     const int intervals = static_cast<int>(length / node_spacing[s]);
-    grids.segment[s] = NodeGrid{upper::segment_bounds[s], node_spacing[s], first, intervals};
+    grids.segment[s] = NodeGrid{segment_bounds[s], node_spacing[s], first, intervals};
     first += intervals + 1;
   }
   grids.node_count = first;
@@ -47,10 +47,10 @@ constexpr NodeGrids node_grids = make_node_grids();
 constexpr int node_count = node_grids.node_count;
 
 constexpr bool nodes_fit_the_steps() {
-  for (int s = 0; s < upper::segment_count; ++s) {
+  for (int s = 0; s < segment_count; ++s) {
     const NodeGrid& g = node_grids.segment[s];
-    if (g.base + g.intervals * g.spacing != upper::segment_bounds[s + 1]) return false;
-    const double steps_per_node = g.spacing / upper::segment_steps[s];
+    if (g.base + g.intervals * g.spacing != segment_bounds[s + 1]) return false;
+    const double steps_per_node = g.spacing / segment_steps[s];
     if (steps_per_node != static_cast<int>(steps_per_node)) return false;
   }
   return true;
@@ -61,7 +61,7 @@ static_assert(node_count == 4690, "the tables' size, 14 doubles a node");
 
 // The segment of each whole kilometre from 86 km, so that a call finds its
 // segment with one look-up: every boundary lies on a whole kilometre.
-constexpr int km_count = static_cast<int>((upper::z12 - upper::z7) / upper::metres_per_km);
+constexpr int km_count = static_cast<int>((max_altitude - upper_boundary) / metres_per_km);
 
 struct SegmentOfKm {
   unsigned char segment[km_count];
@@ -70,8 +70,8 @@ constexpr SegmentOfKm make_segment_of_km() {
   SegmentOfKm table{};
   int s = 0;
   for (int k = 0; k < km_count; ++k) {
-    const double z = upper::z7 + k * upper::metres_per_km;
-    while (z >= upper::segment_bounds[s + 1]) ++s;
+    const double z = upper_boundary + k * metres_per_km;
+    while (z >= segment_bounds[s + 1]) ++s;
     table.segment[k] = static_cast<unsigned char>(s);
   }
   return table;
@@ -92,6 +92,6 @@ struct UpperTables {
 // The tables, made on the first call (thread-safe) and never changed.
 const UpperTables& upper_tables() noexcept;
 
-}  // namespace ussa76::detail
+}  // namespace ussa76::detail::upper
 
 #endif  // USSA76_UPPER_TABLES_H

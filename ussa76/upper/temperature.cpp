@@ -1,12 +1,11 @@
-#include "ussa76/upper_temperature.h"
+// The upper atmosphere's four temperature segments and their gradients.
+#include "ussa76/upper/temperature.h"
 
 #include <cmath>
 
-#include "ussa76/upper_constants.h"
+#include "ussa76/upper/constants.h"
 
-namespace ussa76::detail {
-
-using namespace upper;
+namespace ussa76::detail::upper {
 
 TemperatureSegment temperature_segment(double z) noexcept {
   if (z < z8) return TemperatureSegment::isothermal;
@@ -47,4 +46,4 @@ UpperTemperature upper_temperature(double z, TemperatureSegment segment) noexcep
   return {t, dt_dz_km / metres_per_km};
 }
 
-}  // namespace ussa76::detail
+}  // namespace ussa76::detail::upper

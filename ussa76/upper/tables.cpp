@@ -1,11 +1,11 @@
-#include "ussa76/upper_tables.h"
+// The fast path's tables: one integration from 86 km to 1000 km, kept at
+// the nodes.
+#include "ussa76/upper/tables.h"
 
-#include "ussa76/upper_integration.h"
-#include "ussa76/upper_temperature.h"
+#include "ussa76/upper/integration.h"
+#include "ussa76/upper/temperature.h"
 
-namespace ussa76::detail {
-
-using namespace upper;
+namespace ussa76::detail::upper {
 
 UpperTables::UpperTables() noexcept : nodes{}, top{} {
   // The same steps as integrate_upper_air at step_scale 1: node to node,
@@ -34,4 +34,4 @@ const UpperTables& upper_tables() noexcept {
   return tables;
 }
 
-}  // namespace ussa76::detail
+}  // namespace ussa76::detail::upper

@@ -1,13 +1,14 @@
-#include "ussa76/upper_integrands.h"
+// The integrands of the upper atmosphere's species and the number densities
+// that follow from their integrals.
+#include "ussa76/upper/integrands.h"
 
 #include <cmath>
 
-#include "ussa76/upper_constants.h"
-#include "ussa76/upper_transport.h"
+#include "ussa76/altitude.h"
+#include "ussa76/upper/constants.h"
+#include "ussa76/upper/transport.h"
 
-namespace ussa76::detail {
-
-using namespace upper;
+namespace ussa76::detail::upper {
 
 namespace {
 
@@ -42,8 +43,7 @@ Integrals integrands(double z, const Integrals& y, const Regime& regime,
                      double t11) noexcept {
   const UpperTemperature temp = upper_temperature(z, regime.temperature);
   const double t = temp.t;
-  const double ratio = r0 / (r0 + z);
-  const double g = g0 * (ratio * ratio);
+  const double g = gravity_at(z);
   const double g_rt = g / (gas_constant * t);
   const double dlnt_dz = 1.0 / t * temp.dt_dz;
 
@@ -52,6 +52,7 @@ Integrals integrands(double z, const Integrals& y, const Regime& regime,
 
   Integrals dy{};
   // N2 diffuses in nothing: below 100 km it moves with the mixed air.
+  const double m_n2 = species_molar_mass[N2];
   dy.v[N2] = g * (regime.background_weights ? m_n2 : M0) / (gas_constant * t);
 
   // O and O2 diffuse through N2; Ar and He through N2, O and O2.
@@ -110,4 +111,4 @@ UpperAir upper_densities(double z, double t, const Integrals& y,
   return air;
 }
 
-}  // namespace ussa76::detail
+}  // namespace ussa76::detail::upper

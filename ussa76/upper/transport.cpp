@@ -1,12 +1,11 @@
-#include "ussa76/upper_transport.h"
+// Eddy and molecular diffusion, and the vertical-transport terms.
+#include "ussa76/upper/transport.h"
 
 #include <cmath>
 
-#include "ussa76/upper_constants.h"
+#include "ussa76/upper/constants.h"
 
-namespace ussa76::detail {
-
-using namespace upper;
+namespace ussa76::detail::upper {
 
 double eddy_diffusion(double z) noexcept {
   if (z < z_eddy) return k_eddy;
@@ -37,4 +36,4 @@ double vertical_transport(Species i, double z) noexcept {
   return phi / metres_per_km;
 }
 
-}  // namespace ussa76::detail
+}  // namespace ussa76::detail::upper

@@ -4,9 +4,9 @@
 #ifndef USSA76_UPPER_TRANSPORT_H
 #define USSA76_UPPER_TRANSPORT_H
 
-#include "ussa76/upper_air.h"
+#include "ussa76/upper/air.h"
 
-namespace ussa76::detail {
+namespace ussa76::detail::upper {
 
 // Eddy-diffusion coefficient, m^2/s, at geometric altitude z (m): 120 below
 // 95 km, falling smoothly to exactly 0 at 115 km, 0 above.
@@ -20,6 +20,6 @@ double molecular_diffusion(Species i, double t, double n) noexcept;
 // altitude z (m); 0 for N2 and H.
 double vertical_transport(Species i, double z) noexcept;
 
-}  // namespace ussa76::detail
+}  // namespace ussa76::detail::upper
 
 #endif  // USSA76_UPPER_TRANSPORT_H

@@ -6,14 +6,13 @@
 #define USSA76_UPPER_CONSTANTS_H
 
 #include "ussa76/constants.h"
-#include "ussa76/upper_air.h"
+#include "ussa76/upper/air.h"
+#include "ussa76/ussa76.h"
 
 namespace ussa76::detail::upper {
 
-// --- Molecular weights ------------------------------------------------------
-// (g0, r0, R* and M0 are the standard's defining constants.)
-constexpr double m_n2 = 28.0134;        // kg/kmol, the N2 weight the mixed air takes above 100 km
-
+// (g0, r0, R* and M0 are the standard's defining constants, the species'
+// molecular weights are in air.h.)
 constexpr double metres_per_km = 1000.0;
 
 // --- Temperature segments (geometric altitude) -----------------------------
@@ -30,7 +29,8 @@ constexpr double t_inf = 1000.0;     // K, exospheric temperature
 constexpr double lambda = lapse_k9 / (t_inf - t10);
 
 // --- Boundaries of formulas and of the standard's integration steps --------
-constexpr double z7 = upper_base_altitude;  // 86 km
+// (The upper atmosphere starts at upper_boundary, Z7 = 86 km, and ends at
+// max_altitude, Z12 = 1000 km.)
 constexpr double z8 = 91000.0;        // isothermal -> elliptical
 constexpr double z_eddy = 95000.0;    // K(Z) starts to fall
 constexpr double z_o_flux = 97000.0;  // end of O's second transport term
@@ -40,13 +40,12 @@ constexpr double z_no_eddy = 115000.0;  // K(Z) = 0 from here
 constexpr double z10 = 120000.0;      // linear -> exponential
 constexpr double z_h = 150000.0;      // hydrogen starts
 constexpr double z11 = 500000.0;      // hydrogen's boundary value; flux ends
-constexpr double z12 = upper_top_altitude;  // 1000 km
 
 // The standard splits its integration at these altitudes so that no step
 // straddles a change of formula; segment s runs from boundary s to s+1.
 constexpr int segment_count = 10;
 constexpr double segment_bounds[segment_count + 1] = {
-    z7, z8, z_eddy, z_o_flux, z_mix, z9, z_no_eddy, z10, z_h, z11, z12};
+    upper_boundary, z8, z_eddy, z_o_flux, z_mix, z9, z_no_eddy, z10, z_h, z11, max_altitude};
 // The standard's step in each segment, m: 50 m up to 150 km, 5 m in
 // 110..115 km (K(Z) has an essential singularity at 115 km), 250 m above.
 constexpr double segment_steps[segment_count] = {
@@ -58,8 +57,8 @@ constexpr bool bounds_increase() {
   return true;
 }
 static_assert(bounds_increase(), "segment boundaries must increase");
-static_assert(segment_bounds[0] == upper_base_altitude &&
-                  segment_bounds[segment_count] == upper_top_altitude,
+static_assert(segment_bounds[0] == upper_boundary &&
+                  segment_bounds[segment_count] == max_altitude,
               "the segments cover 86..1000 km");
 
 // --- Species ----------------------------------------------------------------

@@ -5,9 +5,10 @@
 #ifndef USSA76_UPPER_INTEGRATION_H
 #define USSA76_UPPER_INTEGRATION_H
 
-#include "ussa76/upper_integrands.h"
+#include "ussa76/upper/air.h"
+#include "ussa76/upper/integrands.h"
 
-namespace ussa76::detail {
+namespace ussa76::detail::upper {
 
 // The range of step_scale integrate_upper_air accepts: from 1/1024 of the
 // standard's steps (about 2 million steps to 1000 km, still bounded) to 4
@@ -21,6 +22,13 @@ constexpr double max_step_scale = 4.0;
 void integrate_between(Integrals& y, double from, double to,
                        double step_scale, double t11) noexcept;
 
-}  // namespace ussa76::detail
+// The upper atmosphere at geometric altitude z (m, 86..1000 km), integrated
+// from 86 km on every call with the standard's step sizes multiplied by
+// step_scale (1 = the standard's, 0.5 = halved); unavailable_air for z
+// outside that range or a step_scale outside min_step_scale..max_step_scale,
+// NaN included. The reference for tests and the baseline for benchmarks.
+UpperAir integrate_upper_air(double z, double step_scale = 1.0) noexcept;
+
+}  // namespace ussa76::detail::upper
 
 #endif  // USSA76_UPPER_INTEGRATION_H

@@ -5,7 +5,7 @@
 #ifndef USSA76_UPPER_TEMPERATURE_H
 #define USSA76_UPPER_TEMPERATURE_H
 
-namespace ussa76::detail {
+namespace ussa76::detail::upper {
 
 struct UpperTemperature {
   double t;      // K
@@ -32,6 +32,6 @@ UpperTemperature upper_temperature(double z, TemperatureSegment segment) noexcep
 // The temperature at a geometric altitude z in metres, 86 km <= z <= 1000 km.
 UpperTemperature upper_temperature(double z) noexcept;
 
-}  // namespace ussa76::detail
+}  // namespace ussa76::detail::upper
 
 #endif  // USSA76_UPPER_TEMPERATURE_H

@@ -5,10 +5,10 @@
 #ifndef USSA76_UPPER_INTEGRANDS_H
 #define USSA76_UPPER_INTEGRANDS_H
 
-#include "ussa76/upper_air.h"
-#include "ussa76/upper_temperature.h"
+#include "ussa76/upper/air.h"
+#include "ussa76/upper/temperature.h"
 
-namespace ussa76::detail {
+namespace ussa76::detail::upper {
 
 // y = [I_N2, I_O, I_O2, I_Ar, I_He, G, F]: I_i = integral from 86 km of
 // species i's integrand, so n_i = n_i(86 km) (T7/T) exp(-I_i); G and F are
@@ -48,6 +48,6 @@ Integrals integrands(double z, const Integrals& y, const Regime& regime,
 UpperAir upper_densities(double z, double t, const Integrals& y,
                          const HydrogenTop& top) noexcept;
 
-}  // namespace ussa76::detail
+}  // namespace ussa76::detail::upper
 
 #endif  // USSA76_UPPER_INTEGRANDS_H

@@ -1,15 +1,14 @@
-#include "ussa76/upper_integration.h"
+// Classical fourth-order Runge-Kutta over the standard's segments, and the
+// upper atmosphere from it.
+#include "ussa76/upper/integration.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
-#include "ussa76/upper_constants.h"
-#include "ussa76/upper_temperature.h"
+#include "ussa76/upper/constants.h"
+#include "ussa76/upper/temperature.h"
 
-namespace ussa76::detail {
-
-using namespace upper;
+namespace ussa76::detail::upper {
 
 namespace {
 
@@ -63,10 +62,9 @@ void integrate_between(Integrals& y, double from, double to,
 }
 
 UpperAir integrate_upper_air(double z, double step_scale) noexcept {
-  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-  if (!(z >= z7 && z <= z12) ||
+  if (!(z >= upper_boundary && z <= max_altitude) ||
       !(step_scale >= min_step_scale && step_scale <= max_step_scale))
-    return UpperAir{nan, {nan, nan, nan, nan, nan, nan}};
+    return unavailable_air;
 
   const double t11 = upper_temperature(z11).t;
   Integrals y{};
@@ -75,14 +73,14 @@ UpperAir integrate_upper_air(double z, double step_scale) noexcept {
   // Hydrogen at any altitude from 150 km needs G and F at 500 km, so the
   // integration goes on to 500 km when z lies between.
   if (z <= z11) {
-    integrate_between(y, z7, z, step_scale, t11);
+    integrate_between(y, upper_boundary, z, step_scale, t11);
     at_z = y;
     if (z >= z_h) {
       integrate_between(y, z, z11, step_scale, t11);
       top = hydrogen_top(t11, y.v[hydrogen_g], y.v[hydrogen_f]);
     }
   } else {
-    integrate_between(y, z7, z11, step_scale, t11);
+    integrate_between(y, upper_boundary, z11, step_scale, t11);
     top = hydrogen_top(t11, y.v[hydrogen_g], y.v[hydrogen_f]);
     integrate_between(y, z11, z, step_scale, t11);
     at_z = y;
@@ -90,4 +88,4 @@ UpperAir integrate_upper_air(double z, double step_scale) noexcept {
   return upper_densities(z, upper_temperature(z).t, at_z, top);
 }
 
-}  // namespace ussa76::detail
+}  // namespace ussa76::detail::upper

@@ -1,28 +1,22 @@
 // The fast upper atmosphere: cubic Hermite interpolation of the integrals
 // between the tables' nodes, where both the integrals and their derivatives
 // (the integrands) are known exactly, then the densities from them.
-#include "ussa76/upper_air.h"
+#include "ussa76/upper/air.h"
 
-#include <limits>
+#include "ussa76/constants.h"
+#include "ussa76/upper/tables.h"
+#include "ussa76/upper/temperature.h"
 
-#include "ussa76/upper_tables.h"
-#include "ussa76/upper_temperature.h"
-
-namespace ussa76::detail {
-
-using namespace upper;
+namespace ussa76::detail::upper {
 
 UpperAir upper_air(double z) noexcept {
-  if (!(z >= z7 && z <= z12)) {
-    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    return UpperAir{nan, {nan, nan, nan, nan, nan, nan}};
-  }
+  if (!(z >= upper_boundary && z <= max_altitude)) return unavailable_air;
   const UpperTables& tables = upper_tables();
 
   // The segment from the whole kilometre, the node from the segment's even
   // spacing. Both indices are clamped: 1000 km is the last segment's last
   // node, and z/1000 may round up onto a boundary for a z just below it.
-  int km = static_cast<int>(z / metres_per_km - z7 / metres_per_km);
+  int km = static_cast<int>(z / metres_per_km - upper_boundary / metres_per_km);
   if (km > km_count - 1) km = km_count - 1;
   const NodeGrid& grid = node_grids.segment[segment_of_km.segment[km]];
   const double u = (z - grid.base) / grid.spacing;
@@ -47,4 +41,4 @@ UpperAir upper_air(double z) noexcept {
   return upper_densities(z, upper_temperature(z).t, y, tables.top);
 }
 
-}  // namespace ussa76::detail
+}  // namespace ussa76::detail::upper
