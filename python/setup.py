@@ -1,10 +1,19 @@
-"""Builds the extension module ussa76: the binding in src/ with the C++
-library's sources from ../ussa76 compiled in, so the installed module needs
-nothing of the build tree. Metadata is in pyproject.toml."""
+"""Builds the package ussa76: its Python modules (ussa76/) and its compiled
+core, ussa76._core, from the binding in src/ with the C++ library's sources
+from ../ussa76 compiled in, so the installed package needs nothing of the
+build tree. Metadata is in pyproject.toml."""
 
+import sys
 from pathlib import Path
 
-from pybind11.setup_helpers import ParallelCompile, Pybind11Extension
+try:
+    import numpy  # noqa: F401  (the package's arrays; checked here, before a long build)
+    from pybind11.setup_helpers import ParallelCompile, Pybind11Extension
+except ImportError as missing:
+    sys.exit(f"ussa76 needs {missing.name} in the interpreter that builds it, and "
+             f"{sys.executable} has none: use Debian's /usr/bin/python3 with python3-pybind11 "
+             "and python3-numpy (apt-get install python3-pybind11 python3-numpy).")
+
 from setuptools import setup
 
 here = Path(__file__).resolve().parent
@@ -16,8 +25,8 @@ library = repo / "ussa76"
 sources = sorted(f"src/{p.name}" for p in (here / "src").glob("*.cpp"))
 sources += sorted(f"../ussa76/{p.relative_to(library).as_posix()}" for p in library.rglob("*.cpp"))
 
-module = Pybind11Extension(
-    "ussa76",
+core = Pybind11Extension(
+    "ussa76._core",
     sources,
     include_dirs=[str(repo), str(here / "src")],
     cxx_std=17,
@@ -31,4 +40,4 @@ module = Pybind11Extension(
 # A few compilers at once (USSA76_BUILD_JOBS overrides).
 ParallelCompile("USSA76_BUILD_JOBS", default=4).install()
 
-setup(ext_modules=[module], packages=[])
+setup(ext_modules=[core], packages=["ussa76"])

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "parts.h"
+#include "ussa76/ussa76.h"
+
 namespace ussa76_python {
 
 namespace {
@@ -16,7 +19,11 @@ double highest_geopotential() {
   return ussa76::at_geometric(ussa76::max_altitude).geopotential_altitude;
 }
 
-std::string text(double value) { return py::repr(py::float_(value)).cast<std::string>(); }
+double us(ussa76::Quantity q, double si) { return si * ussa76::info(q).us_per_si; }
+double top_pressure() { return ussa76::at_geometric(ussa76::max_altitude).pressure; }
+double bottom_pressure() { return ussa76::at_geometric(ussa76::min_altitude).pressure; }
+double top_density() { return ussa76::at_geometric(ussa76::max_altitude).density; }
+double bottom_density() { return ussa76::at_geometric(ussa76::min_altitude).density; }
 
 }  // namespace
 
@@ -33,12 +40,14 @@ const InputKind geopotential_feet{
     [] { return metres_to_feet(highest_geopotential()); }};
 // Pressure and density fall with altitude, apart from the standard's rise of
 // about 1e-5 at 86 km, well inside the range: its ends are at the range's ends.
-const InputKind pressure_pascals{
-    "pressure", "Pa", [] { return ussa76::at_geometric(ussa76::max_altitude).pressure; },
-    [] { return ussa76::at_geometric(ussa76::min_altitude).pressure; }};
-const InputKind density_kg_per_m3{
-    "density", "kg/m^3", [] { return ussa76::at_geometric(ussa76::max_altitude).density; },
-    [] { return ussa76::at_geometric(ussa76::min_altitude).density; }};
+const InputKind pressure_pascals{"pressure", "Pa", top_pressure, bottom_pressure};
+const InputKind density_kg_per_m3{"density", "kg/m^3", top_density, bottom_density};
+const InputKind pressure_lbf_per_ft2{
+    "pressure", "lbf/ft^2", [] { return us(Quantity::p, top_pressure()); },
+    [] { return us(Quantity::p, bottom_pressure()); }};
+const InputKind density_slug_per_ft3{
+    "density", "slug/ft^3", [] { return us(Quantity::rho, top_density()); },
+    [] { return us(Quantity::rho, bottom_density()); }};
 
 unsigned thread_limit(py::handle threads) {
   if (threads.is_none()) return 0;
@@ -55,24 +64,6 @@ unsigned thread_limit(py::handle threads) {
   // More threads than parts are never used; a huge count is just "many".
   if (PyObject_RichCompareBool(n.ptr(), py::int_(max_parts).ptr(), Py_GT) == 1) return max_parts;
   return static_cast<unsigned>(PyLong_AsLong(n.ptr()));
-}
-
-ussa76::State checked(const ussa76::State& state, double value, double offset,
-                      const InputKind& kind) {
-  if (state.status != ussa76::Status::out_of_range &&
-      state.status != ussa76::Status::invalid_offset) {
-    return state;
-  }
-  const std::string input = std::string(kind.name) + " " + text(value) + " " + kind.unit;
-  if (state.status == ussa76::Status::out_of_range) {
-    throw py::value_error(input + " is outside the standard's range " + text(kind.lowest()) +
-                          " to " + text(kind.highest()) + " " + kind.unit);
-  }
-  throw py::value_error("temperature offset " + text(offset) + " K is invalid at " + input +
-                        ": an offset must be finite, at most " +
-                        text(ussa76::max_temperature_offset) +
-                        " K in size, keep the temperature above 0 K, and be 0 at or above "
-                        "86 km geometric");
 }
 
 }  // namespace ussa76_python

@@ -2,14 +2,11 @@
 
 namespace ussa76_python {
 
-py::object StateArray::quantity(std::size_t q) const {
-  return values[py::make_tuple(q, py::ellipsis())];
-}
-
 Fields state_fields() noexcept {
   Fields fields{};
-  const ussa76::QuantityInfo* table = ussa76::quantities();
-  for (std::size_t q = 0; q < ussa76::quantity_count; ++q) fields.member[q] = table[q].field;
+  for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
+    fields.member[q] = ussa76::info(static_cast<ussa76::Quantity>(q)).field;
+  }
   return fields;
 }
 
@@ -26,14 +23,18 @@ void freeze(StateArray& result) {
   result.status.attr("flags").attr("writeable") = false;
 }
 
-StateArray to_us_customary(const StateArray& si, unsigned threads) {
+py::array_t<double> to_us_customary(const InputArray& values,
+                                    const py::array_t<std::int8_t>& status, unsigned threads) {
+  const std::size_t count = static_cast<std::size_t>(status.size());
+  if (values.ndim() < 1 || static_cast<std::size_t>(values.shape(0)) != ussa76::quantity_count ||
+      static_cast<std::size_t>(values.size()) != ussa76::quantity_count * count) {
+    throw py::value_error("values: one block of quantity_count quantities per status");
+  }
   StateArray us = allocate_like(
-      std::vector<py::ssize_t>(si.status.shape(), si.status.shape() + si.status.ndim()));
-  const std::size_t count = si.size();
-  const double* in = si.values.data();
-  const std::int8_t* in_status = si.status.data();
+      std::vector<py::ssize_t>(status.shape(), status.shape() + status.ndim()));
+  const double* in = values.data();
+  const std::int8_t* in_status = status.data();
   double* out = us.values.mutable_data();
-  std::int8_t* out_status = us.status.mutable_data();
   const Fields fields = state_fields();
   const auto part = [&](std::size_t begin, std::size_t end) noexcept {
     for (std::size_t i = begin; i < end; ++i) {
@@ -43,7 +44,6 @@ StateArray to_us_customary(const StateArray& si, unsigned threads) {
         s.*fields.member[q] = in[q * count + i];
       }
       const ussa76::State converted = ussa76::to_us_customary(s);
-      out_status[i] = static_cast<std::int8_t>(converted.status);
       for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
         out[q * count + i] = converted.*fields.member[q];
       }
@@ -54,7 +54,7 @@ StateArray to_us_customary(const StateArray& si, unsigned threads) {
     run_in_parts(count, threads, part);
   }
   freeze(us);
-  return us;
+  return us.values;
 }
 
 }  // namespace ussa76_python

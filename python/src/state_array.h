@@ -1,6 +1,6 @@
-// Array results: the library's functions run over a whole input array in
-// one loop, with the GIL released, writing into output arrays allocated once
-// before the loop starts.
+// Array results: a library function run over a whole input array (and its
+// temperature offsets) in one loop, with the GIL released, writing into
+// output arrays allocated once before the loop starts.
 #ifndef USSA76_PYTHON_STATE_ARRAY_H
 #define USSA76_PYTHON_STATE_ARRAY_H
 
@@ -33,8 +33,6 @@ struct StateArray {
   py::array_t<std::int8_t> status;
 
   std::size_t size() const { return static_cast<std::size_t>(status.size()); }
-  // values[q, ...]: a view of one quantity with the input's shape.
-  py::object quantity(std::size_t q) const;
 };
 
 // The State members of the quantities, in Quantity order.
@@ -71,14 +69,22 @@ inline void copy_quantity(const ussa76::State* block, std::size_t n,
   for (; j < n; ++j) run[j] = block[j].*member;
 }
 
-// Runs `state_at(double) -> ussa76::State` on every element of `input`,
-// on up to `threads` threads (0: one per usable processor; see parts.h).
+// Runs `state_at(x, offset) -> ussa76::State` on every element of `input`
+// with the element of `offset` at the same place; an `offset` of one
+// element goes with every element. Up to `threads` threads (0: one per
+// usable processor; see parts.h).
 template <class StateAt>
-StateArray evaluate(const InputArray& input, StateAt state_at, unsigned threads) {
+StateArray evaluate(const InputArray& input, const InputArray& offset, StateAt state_at,
+                    unsigned threads) {
   StateArray result =
       allocate_like(std::vector<py::ssize_t>(input.shape(), input.shape() + input.ndim()));
   const std::size_t count = result.size();
+  if (offset.size() != 1 && static_cast<std::size_t>(offset.size()) != count) {
+    throw py::value_error("offset: one value or one per element");
+  }
   const double* in = input.data();
+  const double* off = offset.data();
+  const std::size_t off_step = offset.size() == 1 ? 0 : 1;
   double* out = result.values.mutable_data();
   std::int8_t* status = result.status.mutable_data();
   const Fields fields = state_fields();
@@ -90,7 +96,9 @@ StateArray evaluate(const InputArray& input, StateAt state_at, unsigned threads)
     for (std::size_t start = begin; start < end; start += block_size) {
       const std::size_t n = std::min(block_size, end - start);
       for (std::size_t j = 0; j < n; ++j) {
-        new (storage + j * sizeof(ussa76::State)) ussa76::State(state_at(in[start + j]));
+        const std::size_t i = start + j;
+        new (storage + j * sizeof(ussa76::State))
+            ussa76::State(state_at(in[i], off[i * off_step]));
       }
       const ussa76::State* block = std::launder(reinterpret_cast<const ussa76::State*>(storage));
       for (std::size_t j = 0; j < n; ++j) {
@@ -110,7 +118,8 @@ StateArray evaluate(const InputArray& input, StateAt state_at, unsigned threads)
 }
 
 // The library's US customary view, element by element.
-StateArray to_us_customary(const StateArray& si, unsigned threads);
+py::array_t<double> to_us_customary(const InputArray& values,
+                                    const py::array_t<std::int8_t>& status, unsigned threads);
 
 }  // namespace ussa76_python
 

@@ -1,0 +1,20 @@
+"""The U.S. Standard Atmosphere 1976 for floats, numpy arrays, pandas and
+xarray (the full text is set below, from the library's quantity table)."""
+
+__version__ = "2.0.0"
+
+from ._core import max_altitude, max_temperature_offset, min_altitude, quantity_count
+from ._functions import (at_geometric, at_geometric_feet, at_geopotential,
+                         at_geopotential_feet, from_density, from_pressure, to_us_customary)
+from ._results import State, StateArray
+from ._table import QuantityInfo, Status, quantities
+from . import _docs
+
+__doc__ = _docs.MODULE
+
+__all__ = [
+    "at_geometric", "at_geopotential", "at_geometric_feet", "at_geopotential_feet",
+    "from_pressure", "from_density", "to_us_customary", "quantities", "State", "StateArray",
+    "Status", "QuantityInfo", "min_altitude", "max_altitude", "max_temperature_offset",
+    "quantity_count", "__version__",
+]

@@ -1,0 +1,151 @@
+"""The package's docstrings. The quantity table in them is made from the
+library's own table of quantities, so names and units cannot drift apart."""
+
+from . import _core
+from ._table import QUANTITIES
+
+
+def quantity_table():
+    """One line per quantity: short name, attribute, SI unit, US unit, meaning."""
+    heads = ("short", "attribute", "SI unit", "US unit", "quantity")
+    rows = [(q.short_name, q.field_name, q.si_unit, q.us_unit, q.description)
+            for q in QUANTITIES]
+    widths = [max(len(r[i]) for r in [heads] + rows) for i in range(4)]
+    return "".join("    " + "".join(c.ljust(w + 2) for c, w in zip(r[:4], widths)) + r[4] + "\n"
+                   for r in [heads] + rows)
+
+
+RESULT = """\
+Returns
+-------
+For a scalar input (a Python or numpy number) with a scalar offset, a State:
+every quantity an attribute holding a float, ``status`` a Status. For an
+array, a StateArray: every quantity a read-only float64 array of the shape
+the input and offset broadcast to, ``status`` an int8 array of Status values.
+Both are indexed by short name or attribute: ``s["rho"]``, ``s["density"]``.
+
+Statuses
+--------
+ok (0); out_of_range (1); not_a_number (2), the input or its offset was NaN;
+invalid_offset (3). Every status but ok comes with every quantity NaN. Speed
+of sound, viscosities and thermal conductivity are NaN above 86 km, the
+species' number densities NaN below 86 km (nH is 0 below 150 km), with
+status ok.
+"""
+
+ERRORS = """\
+errors : "raise" or "nan", keyword only, default "raise"
+    "raise": an element outside the standard's range, or with an invalid
+    offset, raises ValueError naming the range and how many elements are
+    outside, for a scalar and an array alike. "nan": such elements get NaN
+    quantities and their status instead. A NaN input or offset is missing
+    data: status not_a_number, never an error.
+"""
+
+THREADS = f"""\
+threads : int or None, keyword only, default None
+    the most threads the loop over an array may use: None for one per
+    processor this process may run on (at most {_core.default_threads}), 1 for the calling
+    thread alone. Arrays under {2 * _core.min_part_size} elements use one thread. The
+    results are the same to the bit whatever the number.
+"""
+
+OFFSET = f"""\
+offset : float or array-like, default 0.0
+    temperature offset in K (ISA +/- dT), broadcast with the input by
+    numpy's rules. Below 86 km the pressure stays the standard's and the
+    temperature is offset; density and every temperature-dependent quantity
+    follow from the offset temperature. At or above 86 km a nonzero offset
+    is invalid_offset, as is one larger than max_temperature_offset
+    ({_core.max_temperature_offset} K) in size.
+"""
+
+RAISES = """\
+Raises
+------
+ValueError
+    an element out of range or with an invalid offset (errors="raise"), an
+    offset that does not broadcast with the input, a bad keyword value.
+TypeError
+    an input that is not real numbers: None, str, bytes, datetime64,
+    timedelta64, complex, Python objects, structured or masked arrays (fill
+    a masked array with NaN first: ``z.filled(np.nan)``).
+"""
+
+
+def altitude(param, kind, unit, feet=False):
+    return (f"The standard atmosphere at {kind} altitudes{' given in feet' if feet else ''}, "
+            "results in SI units.\n\n"
+            f"Parameters\n----------\n{param} : float or array-like\n"
+            f"    {kind} altitude in {unit}; the standard covers -5 km to 1000 km "
+            f"geometric{' (1 ft = 0.3048 m)' if feet else ''}.\n"
+            f"{OFFSET}{ERRORS}{THREADS}\n{RESULT}\n{RAISES}\n"
+            f"Quantities\n----------\n{quantity_table()}")
+
+
+def inverse(param, what, si_unit, us_unit, offset_text):
+    return (f"The standard atmosphere where its {what} equals the argument: the "
+            f"{what} altitude.\n\n"
+            f"Parameters\n----------\n{param} : float or array-like\n    {what} in {si_unit} "
+            f"(in {us_unit} with units=\"us\").\n"
+            f"offset : float or array-like, default 0.0\n{offset_text}"
+            "units : \"si\" or \"us\", keyword only, default \"si\"\n"
+            f"    \"us\": the input in {us_unit} and the result in US customary units\n"
+            "    (its ``units`` is \"us\").\n"
+            f"{ERRORS}{THREADS}\n"
+            "The altitude is looked for within -5..1000 km geometric. Near 86 km the\n"
+            f"standard's {what} rises by about 1e-5 relative, so a value in that sliver\n"
+            "has two altitudes about 6 cm apart: the lower one is returned (always the\n"
+            f"lowest altitude with that {what}). Zero, negative and infinite values are\n"
+            "out_of_range.\n\n"
+            f"{RESULT}\n{RAISES}\nQuantities\n----------\n{quantity_table()}")
+
+
+PRESSURE_OFFSET = """\
+    temperature offset in K, broadcast with p: the pressure altitude is the
+    standard's, and the state there is the day's with that offset (whose
+    pressure is the standard's below 86 km), as atmtable's --pressure
+    --offset. Nonzero at or above 86 km: invalid_offset.
+"""
+
+DENSITY_OFFSET = """\
+    temperature offset in K, broadcast with rho: the result is the geometric
+    altitude below 86 km where the day with that offset has the density
+    rho (its pressure the standard's, its temperature offset), found by
+    bisection on the library's offset day to adjacent doubles. A density
+    that day reaches only at or above 86 km is invalid_offset.
+"""
+
+
+MODULE = f"""\
+The U.S. Standard Atmosphere 1976, -5 km to 1000 km geometric altitude:
+every quantity its tables give and the number densities of the upper
+atmosphere's six species, for floats, numpy arrays, pandas Series and
+xarray DataArrays; air data (altimetry, density altitude, airspeeds) in
+ussa76.airdata.
+
+A binding of the C++ library ussa76: each call runs the library's
+function on every element in a C++ loop, with the GIL released; a large
+array's loop is split over threads (the `threads` keyword).
+
+    at_geometric(z, offset=0.0)       geometric altitude z in m
+    at_geopotential(h, offset=0.0)    geopotential altitude h in m'
+    at_geometric_feet(z, offset=0.0)  the same in ft
+    at_geopotential_feet(h, offset=0.0)
+    from_pressure(p, offset=0.0)      pressure altitude, p in Pa (units="us": lbf/ft^2)
+    from_density(rho, offset=0.0)     density altitude, rho in kg/m^3 (slug/ft^3)
+    to_us_customary(s)                the result in US customary units
+    quantities()                      the table below, as QuantityInfo
+
+Every function takes errors="raise" or "nan" and threads=; offsets are in
+kelvin (hot and cold days) and broadcast with the input. A State or
+StateArray indexes, pickles, and becomes a DataFrame (to_pandas()) or a
+Dataset (to_xarray()). Inputs and results are SI unless a name or `units`
+says otherwise; US customary units use exact factors (1 ft = 0.3048 m,
+1 lb = 0.45359237 kg, 1 lbf = 0.45359237 kg * 9.80665 m/s^2,
+1 K = 1.8 degrees R).
+
+Quantities
+----------
+{quantity_table()}
+{RESULT}"""

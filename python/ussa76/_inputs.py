@@ -1,0 +1,90 @@
+"""What the functions take: real numbers, alone or in anything numpy turns
+into an array of them (lists, arrays of any shape and layout, pandas Series,
+xarray DataArrays). Anything else is a TypeError, never a number by accident:
+strings and bytes, datetime64 and timedelta64, complex numbers, Python
+objects, structured records and masked arrays.
+
+Masked arrays are refused rather than computed with their mask dropped:
+fill the masked elements with NaN first (``z.filled(np.nan)``), which gives
+them status not_a_number.
+"""
+
+import decimal
+import numbers
+
+import numpy as np
+
+from . import _labels
+
+# numpy's kinds of data that are not real numbers, and what to call them.
+_REFUSED = {
+    "U": "strings", "S": "bytes", "M": "datetime64 values", "m": "timedelta64 values",
+    "c": "complex numbers", "O": "Python objects", "V": "structured records",
+}
+
+
+def _refuse(what, x, kind):
+    raise TypeError(f"{what} must be a real number or an array of real numbers, not {kind} "
+                    f"({type(x).__name__})")
+
+
+class Input:
+    """An argument as the loop reads it: `data` float64 in C order, whether it
+    was a `scalar`, and the `labels` of a labelled input."""
+
+    __slots__ = ("data", "scalar", "labels")
+
+    def __init__(self, data, scalar, labels):
+        self.data = data
+        self.scalar = scalar
+        self.labels = labels
+
+
+def real_input(x, what):
+    """`x` as an Input, or TypeError naming `what` for anything not real."""
+    if x is None:
+        _refuse(what, x, "None")
+    if isinstance(x, (str, bytes, bytearray)):
+        _refuse(what, x, "text")
+    if isinstance(x, np.ma.MaskedArray):
+        raise TypeError(f"{what}: masked arrays are refused, as their mask would be lost; "
+                        "fill the masked elements with NaN first (x.filled(np.nan)), which "
+                        "gives them status not_a_number")
+    if not isinstance(x, np.generic):
+        # Python numbers: int and float (and bool), Fraction, Decimal. A huge
+        # int is an OverflowError from float().
+        if isinstance(x, (numbers.Real, decimal.Decimal)):
+            return Input(np.asarray(float(x), dtype=np.float64), True, None)
+        if isinstance(x, numbers.Complex):
+            _refuse(what, x, "a complex number")
+    data, labels = _labels.split(x)
+    array = np.asarray(data)
+    refused = _REFUSED.get(array.dtype.kind)
+    if refused is not None:
+        _refuse(what, x, refused if array.dtype.names is None else "structured records")
+    scalar = array.ndim == 0 and isinstance(x, np.generic)
+    return Input(np.ascontiguousarray(array, dtype=np.float64), scalar, labels)
+
+
+def broadcast(x, offset, what="offset"):
+    """(x data, offset data, shape) with both broadcast by numpy's rules. An
+    offset of one element stays one element (the loop reuses it); otherwise
+    both become arrays of the common shape."""
+    try:
+        shape = np.broadcast_shapes(x.data.shape, offset.data.shape)
+    except ValueError:
+        raise ValueError(f"{what} of shape {offset.data.shape} does not broadcast with the "
+                         f"input's shape {x.data.shape}") from None
+    if offset.data.size == 1:
+        data = x.data if x.data.shape == shape else np.broadcast_to(x.data, shape)
+        return np.ascontiguousarray(data), offset.data.reshape(1), shape
+    return (np.ascontiguousarray(np.broadcast_to(x.data, shape)),
+            np.ascontiguousarray(np.broadcast_to(offset.data, shape)), shape)
+
+
+def choice(value, name, allowed):
+    """`value` if it is one of the words `allowed`, else ValueError."""
+    if isinstance(value, str) and value in allowed:
+        return value
+    words = " or ".join(repr(a) for a in allowed)
+    raise ValueError(f"{name} must be {words}, not {value!r}")

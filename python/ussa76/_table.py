@@ -1,0 +1,85 @@
+"""The quantities of a result and the statuses of an element, from the C++
+library's own table, so that names and units cannot drift apart."""
+
+import enum
+from dataclasses import dataclass
+
+from . import _core
+
+
+@dataclass(frozen=True)
+class QuantityInfo:
+    """One quantity of a result: its names, units and US customary factor.
+
+    ``index`` is its place in the table (0 .. quantity_count - 1);
+    ``short_name`` its short name ("Z", "rho", "nO2"); ``field_name`` the
+    attribute of a result ("geometric_altitude"); ``description`` what it is;
+    ``si_unit`` and ``us_unit`` its units in ASCII ("kg/m^3", "slug/ft^3");
+    value in US units = value in SI units * ``us_per_si``.
+    """
+
+    index: int
+    short_name: str
+    field_name: str
+    description: str
+    si_unit: str
+    us_unit: str
+    us_per_si: float
+
+    def unit(self, units):
+        """The unit of this quantity in a result whose ``units`` is "si" or "us"."""
+        return self.us_unit if units == "us" else self.si_unit
+
+
+QuantityInfo.__module__ = "ussa76"
+
+QUANTITIES = tuple(QuantityInfo(*row) for row in _core.quantity_table())
+
+# Both names of a quantity find it: s["T"] and s["temperature"].
+_BY_NAME = {q.short_name: q for q in QUANTITIES}
+_BY_NAME.update({q.field_name: q for q in QUANTITIES})
+assert len(_BY_NAME) == 2 * len(QUANTITIES), "short names and attributes are all distinct"
+
+
+def quantities():
+    """The quantities of a result in table order, as a tuple of QuantityInfo."""
+    return QUANTITIES
+
+
+def quantity_named(name):
+    """The QuantityInfo of a short name or attribute, or KeyError listing them."""
+    try:
+        return _BY_NAME[name]
+    except (KeyError, TypeError):
+        pass
+    short = ", ".join(q.short_name for q in QUANTITIES)
+    raise KeyError(f"unknown quantity {name!r}; a quantity is named by its short name "
+                   f"({short}) or its attribute (temperature, density, ...)")
+
+
+class Status(enum.IntEnum):
+    """What an element of a result holds.
+
+    ok (0): the standard's values. out_of_range (1): the input is outside
+    -5..1000 km geometric, or a pressure or density the standard does not
+    reach there. not_a_number (2): the input, or its temperature offset, was
+    NaN: missing data. invalid_offset (3): a temperature offset that is not
+    finite, exceeds max_temperature_offset in size, makes the temperature
+    zero or negative, or is nonzero at or above 86 km. Every status but ok
+    comes with every quantity NaN.
+
+    An IntEnum, so it compares with the int8 status arrays:
+    ``s.status == ussa76.Status.ok``; ``ussa76.Status(s.status[i]).name``.
+    """
+
+    ok = 0
+    out_of_range = 1
+    not_a_number = 2
+    invalid_offset = 3
+
+    def __str__(self):
+        return self.name
+
+
+Status.__module__ = "ussa76"
+assert len(Status) == len(_core.status_phrases), "one Status per status of the library"
