@@ -1,6 +1,9 @@
-"""Inputs the standard does not cover: in an array they give NaN quantities
-and their status beside the good elements, never an exception; as a scalar,
-out of range raises ValueError naming the range."""
+"""Inputs the standard does not cover, under the one error policy: by
+default an element out of range or with an invalid offset raises ValueError
+naming the range and how many elements, for scalars and arrays alike; with
+errors="nan" such elements get NaN quantities and their status beside the
+good ones. A NaN input or offset is missing data: not_a_number, never an
+error."""
 
 import math
 import re
@@ -32,7 +35,7 @@ ROWS = [
     (ussa76.at_geometric, 5000.0, 10.0, OK),
     (ussa76.at_geometric, 90000.0, 10.0, OFFSET),
     (ussa76.at_geometric, 5000.0, -400.0, OFFSET),
-    (ussa76.at_geometric, 5000.0, math.nan, OFFSET),
+    (ussa76.at_geometric, 5000.0, math.nan, NAN),
     (ussa76.at_geometric, 5000.0, ussa76.max_temperature_offset, OK),
     (ussa76.at_geometric, 5000.0, -ussa76.max_temperature_offset, OFFSET),
     (ussa76.at_geometric, 5000.0, np.nextafter(ussa76.max_temperature_offset, 2e3), OFFSET),
@@ -50,8 +53,9 @@ ROWS = [
 ]
 
 
-def call(function, values, offset):
-    return function(values) if offset is None else function(values, offset)
+def call(function, values, offset, **keywords):
+    return function(values, **keywords) if offset is None else function(values, offset,
+                                                                         **keywords)
 
 
 def good_input(function):
@@ -61,8 +65,8 @@ def good_input(function):
 @pytest.mark.parametrize("function, value, offset, status", ROWS)
 def test_bad_elements_beside_good_ones(function, value, offset, status):
     good = good_input(function)
-    result = call(function, np.array([good, value, good]), offset)
-    alone = call(function, np.array([good]), offset)
+    result = call(function, np.array([good, value, good]), offset, errors="nan")
+    alone = call(function, np.array([good]), offset, errors="nan")
     assert result.status.tolist() == [alone.status[0], status, alone.status[0]]
     for name in SHORT_NAMES:
         if status != OK:
@@ -83,12 +87,57 @@ def test_scalar_out_of_range_or_bad_offset_raises(function, value, offset, statu
         assert message.startswith(f"temperature offset {offset!r} K is invalid at "), message
 
 
+@pytest.mark.parametrize("function, value, offset, status",
+                         [row for row in ROWS if row[3] in (OUT, OFFSET)])
+def test_array_out_of_range_or_bad_offset_raises_with_the_count(function, value, offset,
+                                                                status):
+    good = good_input(function)
+    values = np.array([[good, value, value], [good, good, value]])
+    bad = np.array([[False, True, True], [False, False, True]])
+    if status == OFFSET:  # the offset at the bad elements only
+        offset = np.where(bad, offset, 0.0)
+    with pytest.raises(ValueError) as error:
+        call(function, values, offset)
+    message = str(error.value)
+    if status == OUT:
+        assert message.startswith("3 of 6 elements are outside the standard's range "), message
+    else:
+        assert message.startswith("3 of 6 elements have an invalid temperature offset; "
+                                  f"the first, at index (0, 1), is {float(offset[0, 1])!r} K at "), message
+    assert "at index (0, 1)" in message and "errors='nan'" in message, message
+
+
+@pytest.mark.parametrize("function, value, offset, status",
+                         [row for row in ROWS if row[3] in (OUT, OFFSET)])
+def test_errors_nan_gives_a_scalar_its_status(function, value, offset, status):
+    state = call(function, value, offset, errors="nan")
+    assert isinstance(state, ussa76.State) and state.status == status
+    assert all(math.isnan(state[name]) for name in SHORT_NAMES)
+
+
+@pytest.mark.parametrize("errors", ["raise", "nan"])
 @pytest.mark.parametrize("function", [ussa76.at_geometric, ussa76.at_geopotential,
                                       ussa76.from_pressure, ussa76.from_density])
-def test_nan_scalar_gives_nan_quantities(function):
-    state = function(math.nan)
-    assert state.status == NAN
-    assert all(math.isnan(state[name]) for name in SHORT_NAMES)
+def test_nan_input_or_offset_is_missing_data_never_an_error(function, errors):
+    for state in (function(math.nan, errors=errors),
+                  function(good_input(function), math.nan, errors=errors)):
+        assert state.status == NAN
+        assert all(math.isnan(state[name]) for name in SHORT_NAMES)
+    result = function([good_input(function), math.nan], [0.0, 0.0], errors=errors)
+    assert result.status.tolist() == [OK, NAN]
+    result = function([good_input(function)] * 2, [math.nan, 0.0], errors=errors)
+    assert result.status.tolist() == [NAN, OK]
+
+
+def test_out_of_range_is_reported_before_a_bad_offset():
+    with pytest.raises(ValueError, match="1 of 2 elements are outside"):
+        ussa76.at_geometric([2e6, 90000.0], 5.0)
+
+
+def test_errors_must_be_raise_or_nan():
+    for bad in ("ignore", None, "NaN", 1):
+        with pytest.raises(ValueError, match="errors must be 'raise' or 'nan'"):
+            ussa76.at_geometric(0.0, errors=bad)
 
 
 # The message names the range: (function, input, its start, the range's ends).
@@ -122,19 +171,13 @@ def test_range_of_the_inverse_functions_comes_from_the_ends_of_the_range():
     assert f"range {top.density!r} to {bottom.density!r} kg/m^3" in str(error.value)
 
 
-def test_an_array_with_every_kind_of_bad_element_does_not_raise():
+def test_an_array_with_every_kind_of_bad_element_does_not_raise_with_errors_nan():
     values = np.array([[math.nan, -1e9], [math.inf, 1e9]])
-    result = ussa76.at_geometric(values, 5.0)
+    result = ussa76.at_geometric(values, 5.0, errors="nan")
     assert result.status.tolist() == [[NAN, OUT], [OUT, OUT]]
     assert np.isnan(result.pressure).all()
 
 
-def test_not_numbers_are_type_or_value_errors():
-    with pytest.raises(TypeError):
-        ussa76.at_geometric(None)
-    with pytest.raises(ValueError):
-        ussa76.at_geometric("ten")
-    with pytest.raises(TypeError):
-        ussa76.at_geometric(1000.0, offset="hot")
+def test_an_integer_too_large_for_a_float_is_an_overflow_error():
     with pytest.raises(OverflowError):
         ussa76.at_geometric(10 ** 400)

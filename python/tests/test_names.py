@@ -41,7 +41,9 @@ def test_short_names_index_the_same_values_as_attributes(z):
 def test_unknown_short_name_is_a_key_error_listing_the_names():
     for result in (ussa76.at_geometric(0.0), ussa76.at_geometric([0.0])):
         with pytest.raises(KeyError, match="rho"):
-            result["density"]
+            result["densty"]
+        with pytest.raises(KeyError, match="rho"):
+            result["Rho"]
 
 
 def test_docstrings_give_every_quantity_with_its_unit():
@@ -88,7 +90,7 @@ def test_us_customary_view(z):
 
 def test_us_customary_view_of_arrays_is_the_scalar_view():
     values = np.concatenate([ALTITUDES, [math.nan, 2e6]]).reshape(4, 6)
-    si = ussa76.at_geometric(values)
+    si = ussa76.at_geometric(values, errors="nan")
     us = ussa76.to_us_customary(si)
     assert us.shape == values.shape
     assert_same_arrays(us.status, si.status)

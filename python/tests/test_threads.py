@@ -64,15 +64,17 @@ def test_any_number_of_threads_gives_the_same_bits():
     # parts must join up exactly, whatever their number.
     z = np.linspace(-6000.0, 1.1e6, 3 * 65536 + 77)
     z[::97] = np.nan
-    alone = ussa76.at_geometric(z, threads=1)
+    alone = ussa76.at_geometric(z, errors="nan", threads=1)
     assert (alone.status == 0).any() and (alone.status == 1).any() and (alone.status == 2).any()
     for threads in (None, 2, 3, 7, 16, 10**30, np.int64(5)):
-        assert_same_results(ussa76.at_geometric(z, threads=threads), alone, threads)
+        assert_same_results(ussa76.at_geometric(z, errors="nan", threads=threads), alone,
+                            threads)
     grid = z[:196608].reshape(384, 512)[:, ::3]  # two dimensions, not contiguous
-    assert_same_results(ussa76.at_geopotential(grid, threads=5),
-                        ussa76.at_geopotential(grid, threads=1), "grid")
-    assert_same_results(ussa76.from_pressure(alone.pressure, threads=6),
-                        ussa76.from_pressure(alone.pressure, threads=1), "from_pressure")
+    assert_same_results(ussa76.at_geopotential(grid, errors="nan", threads=5),
+                        ussa76.at_geopotential(grid, errors="nan", threads=1), "grid")
+    assert_same_results(ussa76.from_pressure(alone.pressure, errors="nan", threads=6),
+                        ussa76.from_pressure(alone.pressure, errors="nan", threads=1),
+                        "from_pressure")
     assert_same_results(alone.to_us_customary(threads=4), alone.to_us_customary(threads=1),
                         "to_us_customary")
 

@@ -63,7 +63,13 @@ def real_input(x, what):
     if refused is not None:
         _refuse(what, x, refused if array.dtype.names is None else "structured records")
     scalar = array.ndim == 0 and isinstance(x, np.generic)
-    return Input(np.ascontiguousarray(array, dtype=np.float64), scalar, labels)
+    return Input(_c_order(array), scalar, labels)
+
+
+def _c_order(array):
+    """float64 in C order, copied only if it is not already (and 0-d stays
+    0-d, which numpy.ascontiguousarray would make 1-d)."""
+    return np.asarray(array, dtype=np.float64, order="C")
 
 
 def broadcast(x, offset, what="offset"):
@@ -77,9 +83,9 @@ def broadcast(x, offset, what="offset"):
                          f"input's shape {x.data.shape}") from None
     if offset.data.size == 1:
         data = x.data if x.data.shape == shape else np.broadcast_to(x.data, shape)
-        return np.ascontiguousarray(data), offset.data.reshape(1), shape
-    return (np.ascontiguousarray(np.broadcast_to(x.data, shape)),
-            np.ascontiguousarray(np.broadcast_to(offset.data, shape)), shape)
+        return _c_order(data), offset.data.reshape(1), shape
+    return (_c_order(np.broadcast_to(x.data, shape)),
+            _c_order(np.broadcast_to(offset.data, shape)), shape)
 
 
 def choice(value, name, allowed):

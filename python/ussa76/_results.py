@@ -150,15 +150,14 @@ class StateArray:
     def __iter__(self):
         if self._status.ndim == 0:
             raise TypeError("iteration over a 0-d StateArray")
-        for i in range(self._status.shape[0]):
-            yield self[i]
+        return (self[i] for i in range(self._status.shape[0]))
 
     def __getitem__(self, key):
         """s["T"] or s["temperature"]: a quantity's array. Anything else
         indexes the elements as numpy does: a State where numpy gives one
         element, a StateArray otherwise."""
         if isinstance(key, str):
-            return self._values[quantity_named(key).index]
+            return self._values[quantity_named(key).index, ...]
         status = self._status[key]
         values = self._values[(slice(None),) + (key if isinstance(key, tuple) else (key,))]
         if np.ndim(status) == 0:
@@ -215,7 +214,7 @@ for _q in QUANTITIES:
     setattr(State, _q.field_name,
             property(lambda self, i=_q.index: self._values[i], doc=_quantity_doc(_q, "a float")))
     setattr(StateArray, _q.field_name,
-            property(lambda self, i=_q.index: self._values[i],
+            property(lambda self, i=_q.index: self._values[i, ...],
                      doc=_quantity_doc(_q, "a read-only float64 array")))
 del _q
 State.__module__ = "ussa76"
