@@ -9,8 +9,9 @@ from pathlib import Path
 try:
     import numpy  # noqa: F401  (the package's arrays; checked here, before a long build)
     from pybind11.setup_helpers import ParallelCompile, Pybind11Extension
-except ImportError as missing:
-    sys.exit(f"ussa76 needs {missing.name} in the interpreter that builds it, and "
+except ImportError as error:
+    missing = (error.name or "pybind11").split(".")[0]
+    sys.exit(f"ussa76 needs {missing} in the interpreter that builds it, and "
              f"{sys.executable} has none: use Debian's /usr/bin/python3 with python3-pybind11 "
              "and python3-numpy (apt-get install python3-pybind11 python3-numpy).")
 

@@ -102,8 +102,9 @@ def test_array_out_of_range_or_bad_offset_raises_with_the_count(function, value,
     if status == OUT:
         assert message.startswith("3 of 6 elements are outside the standard's range "), message
     else:
+        first = float(offset[0, 1])
         assert message.startswith("3 of 6 elements have an invalid temperature offset; "
-                                  f"the first, at index (0, 1), is {float(offset[0, 1])!r} K at "), message
+                                  f"the first, at index (0, 1), is {first!r} K at "), message
     assert "at index (0, 1)" in message and "errors='nan'" in message, message
 
 
