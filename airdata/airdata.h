@@ -62,8 +62,16 @@ double max_static_pressure() noexcept;  // about 177687 Pa, at -5 km
 //   zero or negative (or -infinity)  -> invalid_input
 //   outside the range above (or +inf)-> out_of_range
 // and every temperature argument (K):
-//   NaN -> not_a_number, zero or negative -> invalid_input,
-//   +infinity -> out_of_range.
+//   NaN                                       -> not_a_number
+//   zero or negative                          -> invalid_input
+//   positive outside min_temperature..max_temperature (or +inf)
+//                                             -> out_of_range
+// The temperatures accepted, K: far beyond any air on either side, and
+// narrow enough that every value computed from them is a finite number
+// (a temperature of 1e-312 K would give an infinite density, one of 1e308 K
+// an infinite speed of sound).
+constexpr double min_temperature = 1.0;
+constexpr double max_temperature = 10000.0;
 
 // ---------------------------------------------------------------------------
 // Altimetry
@@ -216,7 +224,8 @@ Airspeeds airspeeds(Speed given, double speed, double static_pressure,
 //             Speed; the altitude's as standard_pressure; not_a_number for a
 //             NaN offset; invalid_input for an offset beyond
 //             ±1000 K (ussa76::max_temperature_offset) or one that makes the
-//             temperature zero or negative; then the speed's.
+//             temperature zero or negative; out_of_range for one that
+//             makes it positive but below min_temperature; then the speed's.
 Airspeeds airspeeds_at_pressure_altitude(Speed given, double speed, double pressure_altitude,
                                          double temperature_offset) noexcept;
 

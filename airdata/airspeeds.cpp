@@ -138,8 +138,8 @@ Airspeeds airspeeds_at_pressure_altitude(Speed given, double speed, double press
   }
   const detail::StandardAir air = detail::standard_air(pressure_altitude);
   const double temperature = air.temperature + temperature_offset;
-  if (!(temperature > 0.0)) return failed(Status::invalid_input);
-  const Status v = check_speed(speed);
+  Status v = detail::check_temperature(temperature);
+  if (v == Status::ok) v = check_speed(speed);
   if (v != Status::ok) return failed(v);
   return evaluate(given, speed, air.pressure, temperature);
 }
@@ -154,7 +154,8 @@ Airspeeds airspeeds_at_geometric(Speed given, double speed, double geometric_alt
   if (std::isnan(temperature_offset)) return failed(Status::not_a_number);
   const ussa76::State state = ussa76::at_geometric(geometric_altitude, temperature_offset);
   if (state.status != ussa76::Status::ok) return failed(Status::invalid_input);
-  const Status v = check_speed(speed);
+  Status v = detail::check_temperature(state.molecular_temperature);
+  if (v == Status::ok) v = check_speed(speed);
   if (v != Status::ok) return failed(v);
   // The molecular-scale temperature: with M0 it gives the standard's
   // density and speed of sound, also in 80-86 km where M falls.

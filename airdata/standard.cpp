@@ -67,7 +67,7 @@ Status check_pressure(double pascals) noexcept {
 Status check_temperature(double kelvin) noexcept {
   if (std::isnan(kelvin)) return Status::not_a_number;
   if (!(kelvin > 0.0)) return Status::invalid_input;
-  if (std::isinf(kelvin)) return Status::out_of_range;
+  if (!(kelvin >= min_temperature && kelvin <= max_temperature)) return Status::out_of_range;
   return Status::ok;
 }
 

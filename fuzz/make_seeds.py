@@ -202,6 +202,33 @@ write("fuzz_ussa76", [
     atm(5, 6.9578e-6), atm(5, 3.5e-15), atm(0x80, 0.5), atm(0xC4, 0.25, 0.5),
 ])
 
+# fuzz_airdata: mode (call % 8; 0x80 doubles as fractions of their ranges),
+# speed, pressure, temperature, altitude or offset as 8-byte doubles, then a
+# unit spelling (mode 7).
+
+
+def air(mode, speed=0.0, p=101325.0, t=288.15, h=0.0, spelling=b""):
+    return bytes([mode]) + dbl(speed) + dbl(p) + dbl(t) + dbl(h) + spelling
+
+
+nan, inf = float("nan"), float("inf")
+write("fuzz_airdata", [
+    air(0, p=101325.0), air(0, p=0.37338046), air(0, p=177761.5), air(0, p=0.0, h=84852.0458),
+    air(1, p=95000.0, h=500.0), air(1, p=40.0, h=55000.0), air(1, p=95000.0, h=nan),
+    air(2, p=70000.0, t=206.0, h=3000.0), air(3, p=84307.0, t=308.15, h=293.15),
+    air(3, p=1000.0, t=300.0, h=300.0), air(3, p=101325.0, t=290.0, h=20.0),
+    air(4, 1.0, 101325.0, 288.15), air(4 + 8 * 3, 1.0, 101325.0, 288.15),
+    air(4 + 8 * 3, 5.0, 30000.0, 230.0), air(4, 400.0, 150000.0, 300.0),
+    air(4 + 8 * 2, 1.0, 0.9, 200.0), air(4 + 8 * 1, 30.0, 100.0, 250.0),
+    air(4, 1e300, 30000.0, 230.0), air(4, -1.0), air(4, nan), air(4, inf),
+    air(5, 128.6, t=15.0, h=3048.0), air(5 + 8 * 3, 0.8, t=0.0, h=10668.0),
+    air(6 + 8 * 2, 1.0, t=0.0, h=80000.0), air(6, 100.0, t=-288.15, h=0.0),
+    air(0x80 | 4, 0.0), air(0x80 | 6),
+    air(7, 1.0, spelling=b"kts"), air(7, 29.92, spelling=b"inHg"),
+    air(7, -40.0, spelling="\u00b0C".encode()), air(7, 1.0, spelling="kg/m\u00b3".encode()),
+    air(7, 350.0, spelling=b"FL"), air(7, 1.0, spelling=b"parsec"), air(7, 1.0, spelling=b""),
+])
+
 # fuzz_atmtable: the arguments, each ended by a NUL.
 
 

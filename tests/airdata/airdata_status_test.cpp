@@ -62,6 +62,12 @@ const Case cases[] = {
     {"density at -10 K", Status::invalid_input, [] { return of(airdata::air_density(101325.0, -10.0)); }},
     {"density at NaN K", Status::not_a_number, [] { return of(airdata::air_density(101325.0, nan)); }},
     {"density at +inf K", Status::out_of_range, [] { return of(airdata::air_density(101325.0, inf)); }},
+    {"density at a subnormal temperature", Status::out_of_range,
+     [] { return of(airdata::air_density(1000.0, 1.3668513909869968e-312)); }},
+    {"density just below min_temperature", Status::out_of_range,
+     [] { return of(airdata::air_density(1000.0, std::nextafter(airdata::min_temperature, 0.0))); }},
+    {"airspeeds above max_temperature", Status::out_of_range,
+     [] { return of(airdata::airspeeds(Speed::mach, 0.5, 1000.0, 1e308)); }},
     {"airspeeds at 0 K", Status::invalid_input,
      [] { return of(airdata::airspeeds(Speed::cas, 50.0, 101325.0, 0.0)); }},
     {"airspeeds at -0 K", Status::invalid_input,
@@ -103,6 +109,8 @@ const Case cases[] = {
      [] { return of(airdata::airspeeds_at_pressure_altitude(Speed::cas, 50.0, 1000.0, 1001.0)); }},
     {"offset to 0 K", Status::invalid_input,
      [] { return of(airdata::airspeeds_at_pressure_altitude(Speed::cas, 50.0, 11000.0, -216.65)); }},
+    {"offset to 0.5 K", Status::out_of_range,
+     [] { return of(airdata::airspeeds_at_pressure_altitude(Speed::cas, 50.0, 11000.0, -216.15)); }},
     {"offset before a negative speed", Status::invalid_input,
      [] { return of(airdata::airspeeds_at_pressure_altitude(Speed::cas, -50.0, 11000.0, 0.0)); }},
     {"geometric altitude NaN", Status::not_a_number,
@@ -147,6 +155,13 @@ TEST(AirdataStatus, EveryBadInputGetsItsStatusAndNaN) {
     EXPECT_EQ(o.status, c.expected);
     EXPECT_TRUE(o.all_nan);
   }
+}
+
+// The ends of the temperature range are accepted.
+TEST(AirdataStatus, TemperatureRangeEndsAreAccepted) {
+  EXPECT_EQ(airdata::air_density(1000.0, airdata::min_temperature).status, Status::ok);
+  EXPECT_EQ(airdata::air_density(1000.0, airdata::max_temperature).status, Status::ok);
+  EXPECT_EQ(airdata::airspeeds(Speed::mach, 5.0, 177000.0, airdata::max_temperature).status, Status::ok);
 }
 
 TEST(AirdataStatus, NamesOfTheStatuses) {
