@@ -3,6 +3,7 @@
 
 #include "airdata/airdata.h"
 #include "airdata/standard.h"
+#include "airdata/unit_table.h"
 
 namespace airdata {
 namespace {
@@ -17,7 +18,7 @@ constexpr double epsilon = 18.01528 / M0;
 constexpr double magnus_pressure = 610.94;      // Pa at 0 °C
 constexpr double magnus_slope = 17.625;
 constexpr double magnus_temperature = 243.04;   // °C
-constexpr double celsius_zero = 273.15;         // K
+using detail::celsius_zero;                     // K at 0 °C
 
 Value failed(Status status) noexcept { return {status, Value{}.value}; }
 

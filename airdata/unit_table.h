@@ -6,17 +6,18 @@
 #define AIRDATA_UNIT_TABLE_H
 
 #include "airdata/airdata.h"
+#include "ussa76/constants.h"
 
 namespace airdata::detail {
 
 // The exact definitions the factors are built from.
-constexpr double metre_per_ft = 0.3048;          // international foot
+constexpr double metre_per_ft = ussa76::detail::metres_per_foot;  // international foot
 constexpr double metre_per_in = 0.0254;          // international inch
 constexpr double metre_per_mile = 1609.344;      // international statute mile
 constexpr double metre_per_nautical_mile = 1852.0;
 constexpr double seconds_per_hour = 3600.0;
 constexpr double kg_per_lb = 0.45359237;         // international avoirdupois pound
-constexpr double standard_gravity = 9.80665;     // m/s^2, defines the pound-force
+constexpr double standard_gravity = ussa76::detail::g0;  // m/s^2, defines the pound-force
 constexpr double newton_per_lbf = kg_per_lb * standard_gravity;
 constexpr double kg_per_slug = newton_per_lbf / metre_per_ft;  // lbf s^2/ft
 constexpr double pa_per_inhg = 3386.389;         // conventional inch of mercury

@@ -9,11 +9,14 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-# atm_package(NAME SUMMARY TARGETS target... HEADERS header...): the one
-# package block: install rules, the build tree's export, the config and
-# version files. SUMMARY is the config file's first line.
+# atm_package(NAME SUMMARY TARGETS target... HEADERS header...
+#             [DEPENDS package...]): the one package block: install rules,
+# the build tree's export, the config and version files. SUMMARY is the
+# config file's first line; DEPENDS are this project's packages that the
+# package's libraries link, found first, beside it (installed or in the
+# build tree).
 function(atm_package name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SUMMARY" "TARGETS;HEADERS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SUMMARY" "TARGETS;HEADERS;DEPENDS")
   set(dir ${CMAKE_INSTALL_LIBDIR}/cmake/${name})
   install(TARGETS ${arg_TARGETS}
     EXPORT ${name}Targets
@@ -28,6 +31,14 @@ function(atm_package name)
     FILE ${PROJECT_BINARY_DIR}/${name}Targets.cmake)
   set(ATM_PACKAGE ${name})
   set(ATM_PACKAGE_SUMMARY ${arg_SUMMARY})
+  set(ATM_PACKAGE_DEPENDENCIES "")
+  if(arg_DEPENDS)
+    string(APPEND ATM_PACKAGE_DEPENDENCIES "include(CMakeFindDependencyMacro)\n")
+  endif()
+  foreach(dep IN LISTS arg_DEPENDS)
+    string(APPEND ATM_PACKAGE_DEPENDENCIES "find_dependency(${dep} ${PROJECT_VERSION} CONFIG HINTS "
+      "\"\${CMAKE_CURRENT_LIST_DIR}\" \"\${CMAKE_CURRENT_LIST_DIR}/../${dep}\")\n")
+  endforeach()
   configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/PackageConfig.cmake.in
     ${PROJECT_BINARY_DIR}/${name}Config.cmake
     INSTALL_DESTINATION ${dir})
@@ -56,3 +67,11 @@ atm_package(ussa76
   SUMMARY "The 1976 standard atmosphere library: link ussa76::ussa76, include \"ussa76/ussa76.h\"."
   TARGETS ussa76
   HEADERS ussa76/ussa76.h)
+
+# Air data on the standard (altimetry, airspeeds, the units table); its
+# library links ussa76's, so the package finds ussa76 first.
+atm_package(airdata
+  SUMMARY "Air data on the 1976 standard: link airdata::airdata, include \"airdata/airdata.h\"."
+  TARGETS airdata
+  HEADERS airdata/airdata.h
+  DEPENDS ussa76)

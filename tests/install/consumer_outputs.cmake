@@ -11,6 +11,12 @@ set(valueio_consumer_expected "Altitude [1,000 ft] ? Altitude = 2,500\nTotal = 1
 # Z = r0·H/(r0 - H).
 set(ussa76_consumer_input "")
 set(ussa76_consumer_expected "p = 101325 Pa, T = 288.15 K\n50000 Pa at 5579.3 m\n")
+# The airdata consumer: the troposphere's p0·(1 - 0.0065·H/T0)^(G/0.0065)
+# at H = 10668 m' (23842.297 Pa); 250 kt CAS at FL100 worked from the
+# pitot relations (288.7023 kt); 29.92·3386.389 Pa.
+set(airdata_consumer_input "")
+set(airdata_consumer_expected
+    "FL350: 238.42 hPa\n250 kt CAS at FL100: 288.7 kt TAS\n29.92 inHg = 1013.21 hPa\n")
 
 # expect_output(program input expected): runs `program` with `input` on its
 # standard input (a file under SCRATCH) and checks its status and all it

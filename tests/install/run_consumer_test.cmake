@@ -1,5 +1,5 @@
 # Builds and runs outside consumers without installing anything: those of
-# the toolkit and of ussa76 against the build tree's exported packages
+# the toolkit, of ussa76 and of airdata against the build tree's exported packages
 # (MODE=build-tree), or the toolkit's with the whole project added as a
 # subdirectory (MODE=subdirectory). Run with cmake -P and:
 #   MODE             build-tree or subdirectory
@@ -43,6 +43,13 @@ if(MODE STREQUAL "build-tree")
   run("building the ussa76 consumer" ${CMAKE_COMMAND} --build ${ussa76_build} ${config_args})
   expect_output(${ussa76_build}/ussa76_consumer "${ussa76_consumer_input}"
                 "${ussa76_consumer_expected}")
+  # airdata's package finds the ussa76 package beside it in the tree.
+  set(airdata_build ${SCRATCH}/airdata-build)
+  run("configuring the airdata consumer against the build tree" ${CMAKE_COMMAND}
+      -S ${CONSUMERS}/airdata_consumer -B ${airdata_build} ${args} -Dairdata_DIR=${BUILD_DIR})
+  run("building the airdata consumer" ${CMAKE_COMMAND} --build ${airdata_build} ${config_args})
+  expect_output(${airdata_build}/airdata_consumer "${airdata_consumer_input}"
+                "${airdata_consumer_expected}")
 elseif(MODE STREQUAL "subdirectory")
   set(sanitize OFF)
   if(SANITIZE)

@@ -5,13 +5,15 @@
 #   SCRATCH          a directory of its own, emptied first
 #   CONSUMER_SOURCE  the outside project
 #   USSA76_CONSUMER_SOURCE  an outside project of the ussa76 package
+#   AIRDATA_CONSUMER_SOURCE an outside project of the airdata package
 #   CONFIG           the build configuration to install
 #   LIBDIR           where libraries go under the prefix (lib, lib64, ...)
 #   GENERATOR, MAKE_PROGRAM, CXX_COMPILER  what the build tree used
 #   SANITIZE         ON when the tree was built with the sanitizers
 #   COVERAGE         ON when the tree was built with coverage counters
 
-foreach(var BUILD_DIR SCRATCH CONSUMER_SOURCE USSA76_CONSUMER_SOURCE LIBDIR GENERATOR CXX_COMPILER)
+foreach(var BUILD_DIR SCRATCH CONSUMER_SOURCE USSA76_CONSUMER_SOURCE AIRDATA_CONSUMER_SOURCE LIBDIR
+    GENERATOR CXX_COMPILER)
   if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
     message(FATAL_ERROR "run_install_test.cmake needs -D${var}=...")
   endif()
@@ -44,6 +46,10 @@ foreach(file
     ${LIBDIR}/cmake/ussa76/ussa76Config.cmake
     ${LIBDIR}/cmake/ussa76/ussa76ConfigVersion.cmake
     include/ussa76/ussa76.h
+    ${LIBDIR}/libairdata.a
+    ${LIBDIR}/cmake/airdata/airdataConfig.cmake
+    ${LIBDIR}/cmake/airdata/airdataConfigVersion.cmake
+    include/airdata/airdata.h
     share/man/man1/atmcalc.1)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "not installed: ${file}")
@@ -121,6 +127,17 @@ file(GLOB ussa76_private ${prefix}/include/ussa76/*)
 list(LENGTH ussa76_private ussa76_headers)
 if(NOT ussa76_headers EQUAL 1)
   message(FATAL_ERROR "ussa76 installs more than its public header: ${ussa76_private}")
+endif()
+
+# The airdata package, which finds the ussa76 package beside it; its only
+# header is the public one.
+set(airdata_build ${SCRATCH}/airdata-consumer-build)
+build_outside_project("the airdata outside project" ${AIRDATA_CONSUMER_SOURCE} ${airdata_build})
+expect_output(${airdata_build}/airdata_consumer "${airdata_consumer_input}"
+              "${airdata_consumer_expected}")
+file(GLOB airdata_headers ${prefix}/include/airdata/*)
+if(NOT airdata_headers STREQUAL "${prefix}/include/airdata/airdata.h")
+  message(FATAL_ERROR "airdata installs more than its public header: ${airdata_headers}")
 endif()
 
 # The installed table program and its manual; sea level, exact to the
