@@ -15,7 +15,8 @@
 
 namespace {
 
-// Per process, so test cases run in parallel do not share files.
+// Per process, so test cases run in parallel do not share files. Each file
+// is removed once read: a run leaves nothing behind.
 std::string temp_path(const char* name) {
   return testing::TempDir() + "valueio_vin_test_" + std::to_string(getpid()) + "_" + name;
 }
@@ -30,7 +31,7 @@ std::string file_text(const std::string& path) {
   return text;
 }
 
-// Standard output goes to a file while an object lives.
+// Standard output goes to a file while an object lives; the file goes with it.
 class CapturedStdout {
  public:
   CapturedStdout() : path_(temp_path("out")) {
@@ -40,7 +41,10 @@ class CapturedStdout {
     dup2(fd, fileno(stdout));
     close(fd);
   }
-  ~CapturedStdout() { restore(); }
+  ~CapturedStdout() {
+    restore();
+    std::remove(path_.c_str());
+  }
   const std::string& path() const { return path_; }
   std::string text() {
     restore();
@@ -81,6 +85,8 @@ Session run_vin(const std::string& input, const char* label, void* value, const 
   }
   char buf[4096];
   for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, stdin)) > 0;) s.rest.append(buf, n);
+  // Standard input stays open on the file; only its name goes.
+  std::remove(in.c_str());
   return s;
 }
 
