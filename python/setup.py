@@ -1,7 +1,7 @@
 """Builds the package ussa76: its Python modules (ussa76/) and its compiled
-core, ussa76._core, from the binding in src/ with the C++ library's sources
-from ../ussa76 compiled in, so the installed package needs nothing of the
-build tree. Metadata is in pyproject.toml."""
+core, ussa76._core, from the binding in src/ with the C++ libraries' sources
+from ../ussa76 and ../airdata compiled in, so the installed package needs
+nothing of the build tree. Metadata is in pyproject.toml."""
 
 import sys
 from pathlib import Path
@@ -19,12 +19,13 @@ from setuptools import setup
 
 here = Path(__file__).resolve().parent
 repo = here.parent
-library = repo / "ussa76"
 
 
 # Paths relative to this folder, as setuptools wants them.
 sources = sorted(f"src/{p.name}" for p in (here / "src").glob("*.cpp"))
-sources += sorted(f"../ussa76/{p.relative_to(library).as_posix()}" for p in library.rglob("*.cpp"))
+for library in ("ussa76", "airdata"):
+    sources += sorted(f"../{library}/{p.relative_to(repo / library).as_posix()}"
+                      for p in (repo / library).rglob("*.cpp"))
 
 core = Pybind11Extension(
     "ussa76._core",

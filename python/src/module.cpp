@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "airdata_module.h"
 #include "inputs.h"
 #include "kernels.h"
 #include "state_array.h"
@@ -137,6 +138,7 @@ PYBIND11_MODULE(_core, m) {
   m.attr("max_altitude") = ussa76::max_altitude;
   m.attr("max_temperature_offset") = ussa76::max_temperature_offset;
   m.attr("quantity_count") = ussa76::quantity_count;
+  bind_airdata(m);
   m.attr("min_part_size") = min_part_size;
   m.attr("default_threads") = default_threads;
 }

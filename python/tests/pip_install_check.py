@@ -3,8 +3,9 @@ virtual environment, and imports it from there.
 
     pip_install_check.py REPO SCRATCH
 
-The package's folder (python/) and the library's sources (ussa76/) are
-copied into SCRATCH first, so the build leaves nothing in the source tree.
+The package's folder (python/) and the libraries' sources (ussa76/,
+airdata/) are copied into SCRATCH first, so the build leaves nothing in the
+source tree.
 """
 
 import shutil
@@ -22,7 +23,7 @@ def main(repo, scratch):
     shutil.rmtree(scratch, ignore_errors=True)
     source = scratch / "source"
     ignore = shutil.ignore_patterns("build", "*.egg-info", "__pycache__")
-    for folder in ("python", "ussa76"):
+    for folder in ("python", "ussa76", "airdata"):
         shutil.copytree(repo / folder, source / folder, ignore=ignore)
     venv = scratch / "venv"
     run(sys.executable, "-m", "venv", "--system-site-packages", venv)

@@ -94,3 +94,15 @@ def choice(value, name, allowed):
         return value
     words = " or ".join(repr(a) for a in allowed)
     raise ValueError(f"{name} must be {words}, not {value!r}")
+
+
+def broadcast_all(arrays, names):
+    """(arrays, shape): every array of one element as it stands (the loop
+    reuses it), every other broadcast to the common shape in C order."""
+    try:
+        shape = np.broadcast_shapes(*(a.shape for a in arrays))
+    except ValueError:
+        shapes = ", ".join(f"{n} {a.shape}" for n, a in zip(names, arrays))
+        raise ValueError(f"the arguments' shapes do not broadcast together: {shapes}") from None
+    return [a.reshape(1) if a.size == 1 else _c_order(np.broadcast_to(a, shape))
+            for a in arrays], shape

@@ -18,7 +18,8 @@ _OFFSET_RULE = (f"an offset must be finite, at most {_core.max_temperature_offse
                 "size, keep the temperature above 0 K, and be 0 at or above 86 km geometric")
 
 
-def _where(first, shape):
+def where(first, shape):
+    """A flat index as the index of an element of `shape`, for a message."""
     index = np.unravel_index(first, shape)
     return str(int(index[0])) if len(index) == 1 else str(tuple(int(i) for i in index))
 
@@ -40,12 +41,12 @@ def check(function, status, x, offset, shape, scalar, us=False):
             if scalar:
                 raise ValueError(f"{element} is {what}")
             raise ValueError(f"{counts[failed]} of {status.size} elements are {what}; the "
-                             f"first, at index {_where(i, shape)}, is {element} "
+                             f"first, at index {where(i, shape)}, is {element} "
                              "(errors='nan' gives them NaN and status out_of_range)")
         if scalar:
             raise ValueError(f"temperature offset {off!r} K is invalid at {element}: "
                              f"{_OFFSET_RULE}")
         raise ValueError(f"{counts[failed]} of {status.size} elements have an invalid "
-                         f"temperature offset; the first, at index {_where(i, shape)}, is "
+                         f"temperature offset; the first, at index {where(i, shape)}, is "
                          f"{off!r} K at {element}: {_OFFSET_RULE} (errors='nan' gives them "
                          "NaN and status invalid_offset)")
