@@ -5,7 +5,10 @@
 Times ussa76.at_geometric (every quantity) for 10^6 altitudes in -5..86 km,
 in random order and ascending, against numpy computing temperature, pressure
 and density alone the usual way (per layer, boolean masks or numpy.where,
-numpy.power and numpy.exp), and the module's cost per element above 86 km.
+numpy.power and numpy.exp), and the module's cost per element above 86 km;
+then ussa76.airdata.airspeeds from CAS (all six outputs) for 10^6 flight
+conditions against numpy computing TAS alone by the subsonic pitot
+formulas; then to_pandas() and to_xarray() of 10^6 states.
 The module is timed as called plainly (its loop split over threads) and on
 the calling thread alone (threads=1). Medians of interleaved repetitions;
 ratio = module time / numpy time.
@@ -115,6 +118,46 @@ def compare_below_86_km(name, z):
     return ours[0]
 
 
+GAMMA = 1.4
+A0 = np.sqrt(GAMMA * R_STAR * 288.15 / M0)
+
+
+def numpy_tas(cas, p, t):
+    """TAS alone from CAS, the plain way: subsonic pitot relations."""
+    qc = P_BASE[0] * ((1 + 0.2 * (cas / A0) ** 2) ** 3.5 - 1)
+    mach = np.sqrt(5 * ((qc / p + 1) ** (2 / 7) - 1))
+    return mach * np.sqrt(GAMMA * R_STAR * t / M0)
+
+
+def compare_airspeeds(rng):
+    s = ussa76.at_geometric(rng.uniform(0.0, 12000.0, COUNT))
+    p, t = s.pressure, s.temperature
+    cas = rng.uniform(30.0, 200.0, COUNT)  # subsonic throughout, where numpy's formula holds
+    ours = ussa76.airdata.airspeeds(p, t, cas=cas)
+    assert np.allclose(ours.tas, numpy_tas(cas, p, t), rtol=1e-9, atol=0.0)
+    times = median_seconds({
+        "airdata.airspeeds(p, T, cas=cas), 6 outputs":
+            lambda c: ussa76.airdata.airspeeds(p, t, cas=c),
+        "the same, threads=1": lambda c: ussa76.airdata.airspeeds(p, t, cas=c, threads=1),
+        "numpy, TAS alone": lambda c: numpy_tas(c, p, t),
+    }, cas)
+    print(f"{COUNT} airspeeds from CAS, arrays of p, T and CAS")
+    for label, seconds in times.items():
+        print(f"  {label:45s} {seconds * 1e3:8.1f} ms  {seconds / COUNT * 1e9:6.1f} ns/element")
+    ours, alone, base = times.values()
+    print(f"  ratio against numpy TAS: {ours / base:.2f} (threads=1: {alone / base:.2f})")
+
+
+def time_frames(z):
+    s = ussa76.at_geometric(z)
+    times = median_seconds({"to_pandas()": lambda s: s.to_pandas(),
+                            "to_xarray()": lambda s: s.to_xarray(),
+                            "numpy.array(values), one copy": lambda s: np.array(s._values)}, s)
+    print(f"{COUNT} states as frames (24 quantities and the status)")
+    for label, seconds in times.items():
+        print(f"  {label:45s} {seconds * 1e3:8.1f} ms")
+
+
 def main():
     rng = np.random.default_rng(1976)
     check_baselines_agree(rng.uniform(-5000.0, 86000.0, 10000))
@@ -129,6 +172,8 @@ def main():
         print(f"  threads={threads}: {seconds * 1e3:.1f} ms, {seconds / COUNT * 1e9:.1f} "
               "ns/element")
     print(f"  ({upper_times[None] / ours:.2f} x the cost below 86 km)")
+    compare_airspeeds(rng)
+    time_frames(rng.uniform(-5000.0, 86000.0, COUNT))
 
 
 if __name__ == "__main__":
