@@ -130,9 +130,9 @@ def numpy_tas(cas, p, t):
 
 
 def compare_airspeeds(rng):
-    s = ussa76.at_geometric(rng.uniform(0.0, 12000.0, COUNT))
+    s = ussa76.at_geometric(rng.uniform(0.0, 11000.0, COUNT))
     p, t = s.pressure, s.temperature
-    cas = rng.uniform(30.0, 200.0, COUNT)  # subsonic throughout, where numpy's formula holds
+    cas = rng.uniform(30.0, 140.0, COUNT)  # subsonic throughout, where numpy's formula holds
     ours = ussa76.airdata.airspeeds(p, t, cas=cas)
     assert np.allclose(ours.tas, numpy_tas(cas, p, t), rtol=1e-9, atol=0.0)
     times = median_seconds({
