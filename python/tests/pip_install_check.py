@@ -1,5 +1,6 @@
 """Installs the package the way the README says, offline, into a scratch
-virtual environment, and imports it from there.
+virtual environment, and runs the package's whole test suite against that
+installed copy.
 
     pip_install_check.py REPO SCRATCH
 
@@ -8,6 +9,7 @@ airdata/) are copied into SCRATCH first, so the build leaves nothing in the
 source tree.
 """
 
+import os
 import shutil
 import subprocess
 import sys
@@ -29,10 +31,22 @@ def main(repo, scratch):
     run(sys.executable, "-m", "venv", "--system-site-packages", venv)
     run(venv / "bin/pip", "install", "--no-build-isolation", "--no-index", "--no-cache-dir",
         "--quiet", ".", cwd=source / "python")
-    check = ("import ussa76; s = ussa76.at_geometric(0.0); "
+    # The installed package's faces: results, the frames, air data, pickling.
+    check = ("import pickle, ussa76; s = ussa76.at_geometric(0.0); "
              "assert s.status == ussa76.Status.ok and s.pressure == 101325.0, s; "
-             "print(ussa76.__file__)")
+             "a = ussa76.at_geometric([0.0, 11000.0]); "
+             "assert list(a.to_pandas()['p']) == list(a.pressure); "
+             "assert a.to_xarray()['rho'].attrs['units'] == 'kg/m^3'; "
+             "assert pickle.loads(pickle.dumps(a))[1].temperature == a[1].temperature; "
+             "assert ussa76.airdata.pressure_altitude(101325.0) == 0.0; "
+             "print(ussa76.__version__, ussa76.__file__)")
     run(venv / "bin/python", "-c", check, cwd=scratch)
+    # From the scratch folder, so that nothing but the installed copy is
+    # importable as ussa76; the data files are the repository's.
+    environment = {**os.environ, "REPO": str(repo), "PYTHONDONTWRITEBYTECODE": "1"}
+    environment.pop("PYTHONPATH", None)
+    subprocess.run([str(venv / "bin/python"), "-m", "pytest", "-q", "-p", "no:cacheprovider",
+                    str(source / "python/tests")], cwd=scratch, env=environment, check=True)
 
 
 if __name__ == "__main__":
