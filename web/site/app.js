@@ -6,13 +6,18 @@ import { Dimension, displayUnits, findUnit, prettyUnit, spellings } from './unit
 import { differenceToSi, fromSi, toSi, unitBySymbol } from './unit_table.js';
 import { loadFromUrl, saveToUrl } from './url_state.js';
 import { createProfile } from './profile.js';
+import airdata from './airdata.js';
+import { createAirdataPanel, fieldNames } from './airdata_panel.js';
 
 window.ussa76 = ussa76;
+window.airdata = airdata;
 
 const form = document.getElementById('inputs');
+const airdataForm = document.getElementById('airdata-inputs');
+const forms = [form, airdataForm];
 const errorBox = document.getElementById('error');
 const resultsBody = document.querySelector('#results tbody');
-const stateNames = ['altitude', 'altitude-unit', 'altitude-kind', 'offset', 'units', 'digits'];
+const stateNames = ['altitude', 'altitude-unit', 'altitude-kind', 'offset', 'units', 'digits', ...fieldNames];
 
 const defaultDigits = 6;
 const maxDigits = 17;  // enough to tell any two doubles apart
@@ -182,24 +187,28 @@ const profile = createProfile(document.getElementById('profile'),
     },
   });
 
+const panel = createAirdataPanel(airdataForm);
+
 function update() {
-  saveToUrl(form, stateNames);
+  saveToUrl(forms, stateNames);
+  let state = null;
   try {
-    const state = compute();
+    state = compute();
     clearError();
-    showState(state);
-    profile.setMarker(state.Z);
   } catch (e) {
     if (!(e instanceof InputError)) throw e;
     showError(e.message);
-    showState(null);
-    profile.setMarker(NaN);
   }
+  showState(state);
+  profile.setMarker(state ? state.Z : NaN);
+  panel.update(state);
 }
 
-loadFromUrl(form, stateNames);
-form.addEventListener('input', update);
-form.addEventListener('change', update);
-form.addEventListener('submit', (e) => e.preventDefault());
+loadFromUrl(forms, stateNames);
+for (const f of forms) {
+  f.addEventListener('input', update);
+  f.addEventListener('change', update);
+  f.addEventListener('submit', (e) => e.preventDefault());
+}
 update();
 document.documentElement.dataset.ready = 'true';

@@ -1,0 +1,81 @@
+// The airdata library's relations as WebAssembly exports. As for ussa76, a
+// result goes out through a block of doubles the caller reads right after
+// the call: the status code first, then the values.
+#include "airdata/airdata.h"
+
+#include <cstddef>
+
+#define WEB_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+namespace {
+
+// status, CAS, EAS, TAS, Mach, impact pressure, dynamic pressure.
+double speeds[7];
+// status, value.
+double value[2];
+
+void put(const airdata::Airspeeds& a) noexcept {
+  speeds[0] = static_cast<double>(a.status);
+  speeds[1] = a.cas;
+  speeds[2] = a.eas;
+  speeds[3] = a.tas;
+  speeds[4] = a.mach;
+  speeds[5] = a.impact_pressure;
+  speeds[6] = a.dynamic_pressure;
+}
+
+void put(const airdata::Value& v) noexcept {
+  value[0] = static_cast<double>(v.status);
+  value[1] = v.value;
+}
+
+// A Speed from JavaScript; anything else is passed on as a value outside
+// the enumeration, which the library answers with invalid_input.
+airdata::Speed speed_of(int given) noexcept {
+  return static_cast<airdata::Speed>(given >= 0 && given <= 255 ? given : 255);
+}
+
+}  // namespace
+
+WEB_EXPORT(airspeeds_block) const double* airspeeds_block() noexcept { return speeds; }
+WEB_EXPORT(value_block) const double* value_block() noexcept { return value; }
+
+WEB_EXPORT(airdata_status_text) const char* airdata_status_text(int code) noexcept {
+  return airdata::to_string(static_cast<airdata::Status>(code));
+}
+
+// given: 0 CAS, 1 EAS, 2 TAS (m/s), 3 Mach.
+WEB_EXPORT(airspeeds) void airspeeds(int given, double speed, double pressure,
+                                     double temperature) noexcept {
+  put(airdata::airspeeds(speed_of(given), speed, pressure, temperature));
+}
+
+WEB_EXPORT(pressure_altitude) void pressure_altitude(double pressure) noexcept {
+  put(airdata::pressure_altitude(pressure));
+}
+WEB_EXPORT(standard_pressure) void standard_pressure(double pressure_altitude) noexcept {
+  put(airdata::standard_pressure(pressure_altitude));
+}
+WEB_EXPORT(altimeter_setting) void altimeter_setting(double station_pressure,
+                                                     double station_elevation) noexcept {
+  put(airdata::altimeter_setting(station_pressure, station_elevation));
+}
+WEB_EXPORT(indicated_altitude) void indicated_altitude(double pressure, double setting) noexcept {
+  put(airdata::indicated_altitude(pressure, setting));
+}
+WEB_EXPORT(pressure_altitude_from_indicated)
+void pressure_altitude_from_indicated(double indicated, double setting) noexcept {
+  put(airdata::pressure_altitude_from_indicated(indicated, setting));
+}
+WEB_EXPORT(air_density) void air_density(double pressure, double temperature) noexcept {
+  put(airdata::air_density(pressure, temperature));
+}
+WEB_EXPORT(humid_air_density)
+void humid_air_density(double pressure, double temperature, double dew_point) noexcept {
+  put(airdata::humid_air_density(pressure, temperature, dew_point));
+}
+WEB_EXPORT(density_altitude) void density_altitude(double density) noexcept {
+  put(airdata::density_altitude(density));
+}
+
+WEB_EXPORT(max_mach) double max_mach() noexcept { return airdata::max_mach; }
