@@ -8,16 +8,21 @@ import { loadFromUrl, saveToUrl } from './url_state.js';
 import { createProfile } from './profile.js';
 import airdata from './airdata.js';
 import { createAirdataPanel, fieldNames } from './airdata_panel.js';
+import { createExportPanel, exportNames } from './export_panel.js';
+import { commandLine, tableCsv } from './table_export.js';
 
 window.ussa76 = ussa76;
 window.airdata = airdata;
+window.atmtable = { tableCsv, commandLine };
 
 const form = document.getElementById('inputs');
 const airdataForm = document.getElementById('airdata-inputs');
-const forms = [form, airdataForm];
+const exportForm = document.getElementById('export-inputs');
+const forms = [form, airdataForm, exportForm];
 const errorBox = document.getElementById('error');
 const resultsBody = document.querySelector('#results tbody');
-const stateNames = ['altitude', 'altitude-unit', 'altitude-kind', 'offset', 'units', 'digits', ...fieldNames];
+const stateNames = ['altitude', 'altitude-unit', 'altitude-kind', 'offset', 'units', 'digits', ...fieldNames,
+  ...exportNames];
 
 const defaultDigits = 6;
 const maxDigits = 17;  // enough to tell any two doubles apart
@@ -188,6 +193,15 @@ const profile = createProfile(document.getElementById('profile'),
   });
 
 const panel = createAirdataPanel(airdataForm);
+const exporter = createExportPanel(exportForm, () => {
+  let offset = null;
+  try {
+    offset = readOffset();
+  } catch (e) {
+    if (!(e instanceof InputError)) throw e;
+  }
+  return { kind: form.elements['altitude-kind'].value, units: form.elements.units.value, offset };
+});
 
 function update() {
   saveToUrl(forms, stateNames);
@@ -202,13 +216,15 @@ function update() {
   showState(state);
   profile.setMarker(state ? state.Z : NaN);
   panel.update(state);
+  exporter.update();
 }
 
 loadFromUrl(forms, stateNames);
 for (const f of forms) {
   f.addEventListener('input', update);
   f.addEventListener('change', update);
-  f.addEventListener('submit', (e) => e.preventDefault());
 }
+form.addEventListener('submit', (e) => e.preventDefault());
+airdataForm.addEventListener('submit', (e) => e.preventDefault());
 update();
 document.documentElement.dataset.ready = 'true';

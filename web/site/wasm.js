@@ -1,11 +1,19 @@
 // The WebAssembly build of the C++ libraries, loaded once for every module
-// that imports this one. The module imports nothing and runs its C++ static
-// initialisers in _initialize.
+// that imports this one. It runs its C++ static initialisers in
+// _initialize, and imports only two functions: a note that its memory grew
+// (views of the memory are made again when they find it detached) and the
+// exit that an abort (a failed allocation) ends in.
 const url = new URL('atmcalc.wasm', import.meta.url);
 // From the bytes, not instantiateStreaming: that one needs the server to
 // send application/wasm, which not every static server does.
 const bytes = await (await fetch(url)).arrayBuffer();
-const { instance } = await WebAssembly.instantiate(bytes, {});
+const imports = {
+  env: { emscripten_notify_memory_growth() {} },
+  wasi_snapshot_preview1: {
+    proc_exit(code) { throw new Error(`atmcalc.wasm stopped (exit status ${code})`); },
+  },
+};
+const { instance } = await WebAssembly.instantiate(bytes, imports);
 instance.exports._initialize();
 
 export const wasm = instance.exports;

@@ -21,6 +21,14 @@ SITE, CHROMIUM, CHROMEDRIVER = browser.require()
 ATMTABLE = os.environ["ATMTABLE"]
 OUTPUT = os.environ["WEB_TEST_OUTPUT"]
 
+# glibc picks variants of exp, log and pow built with fused multiply-add on
+# processors that have it; they round differently from the portable code in
+# rare cases (a few rows in a thousand of a table). WebAssembly has no fused
+# multiply-add, and its C library's exp, log and pow are that portable code,
+# so the program is run on the portable variants, as on a processor without
+# FMA, to compare bits.
+PORTABLE_LIBM = dict(os.environ, GLIBC_TUNABLES="glibc.cpu.hwcaps=-AVX2,-FMA,-FMA4")
+
 # Altitudes in both atmospheres: the layer bases, the 86 km seam and points
 # beside it, odd values inside layers, and the ends of the range.
 GEOMETRIC = ["-5000", "-1234.5", "0", "0.1", "1000", "11000", "11019.1", "20000", "32161.9",
@@ -38,7 +46,7 @@ def atmtable_rows(*args):
     """atmtable -f csv -q all with these arguments: one dict per row, keyed by
     short name, each value its text ("" where the standard has none)."""
     out = subprocess.run([ATMTABLE, "-f", "csv", "-q", "all", *args], check=True,
-                         capture_output=True, text=True).stdout
+                         capture_output=True, text=True, env=PORTABLE_LIBM).stdout
     reader = csv.reader(io.StringIO(out))
     # A header field may carry its unit: "T (K)".
     names = [field.split(" (")[0] for field in next(reader)]
@@ -275,6 +283,78 @@ class PageTest(unittest.TestCase):
         self.type_into("#qnh", "1013 parsecs")
         self.assertIn("Unknown unit", self.element("#airdata-error").text)
 
+    # The export, against the program for the same arguments.
+    EXPORTS = [
+        ({"kind": "geometric", "lengthUnit": "km", "units": "si", "offset": 0, "value": "-5:1000:1"},
+         ["--in", "km", "-5:1000:1"]),
+        ({"kind": "geopotential", "lengthUnit": "ft", "units": "us", "offset": 0, "value": "0:100000:250"},
+         ["--geopotential", "--in", "ft", "-u", "us", "0:100000:250"]),
+        ({"kind": "geometric", "lengthUnit": "m", "units": "si", "offset": -15.5, "value": "-5000:85000:100"},
+         ["--offset", "-15.5", "-5000:85000:100"]),
+        ({"kind": "geometric", "lengthUnit": "m", "units": "si", "offset": 0, "value": "0:1:0.1"},
+         ["0:1:0.1"]),
+        ({"kind": "pressure", "lengthUnit": "m", "units": "si", "offset": 0, "value": "101325:1:-5000"},
+         ["--pressure", "101325:1:-5000"]),
+        ({"kind": "density", "lengthUnit": "m", "units": "us", "offset": 0, "value": "0.002"},
+         ["--density", "-u", "us", "0.002"]),
+    ]
+
+    def atmtable_bytes(self, args):
+        return subprocess.run([ATMTABLE, "-f", "csv", "-q", "all", *args], check=True,
+                              capture_output=True, env=PORTABLE_LIBM).stdout
+
+    def test_export_is_atmtable_byte_for_byte(self):
+        for request, args in self.EXPORTS:
+            with self.subTest(args=" ".join(args)):
+                got = self.js("""const t = window.atmtable.tableCsv(arguments[0]);
+                    return t.error ?? Array.from(t.bytes, (b) => String.fromCharCode(b)).join('')""",
+                              request)
+                self.assertEqual(got.encode("latin-1"), self.atmtable_bytes(args))
+                self.assertEqual(self.js("return window.atmtable.commandLine(arguments[0])", request),
+                                 " ".join(["atmtable", "-f", "csv", "-q", "all"] + args))
+        refused = [
+            {"kind": "geometric", "lengthUnit": "km", "units": "si", "offset": 0, "value": "0:1001:1"},
+            {"kind": "geometric", "lengthUnit": "m", "units": "si", "offset": 0, "value": "0:10:0"},
+            {"kind": "geometric", "lengthUnit": "m", "units": "si", "offset": 10, "value": "80000:90000:1000"},
+            {"kind": "geometric", "lengthUnit": "m", "units": "si", "offset": 0, "value": "0:1e9:1"},
+        ]
+        messages = [self.js("return window.atmtable.tableCsv(arguments[0]).error", r) for r in refused]
+        self.assertIn("from -5 to 1000 km", messages[0])
+        self.assertIn("nonzero STEP", messages[1])
+        self.assertIn("below 86 km", messages[2])
+        self.assertIn("at most", messages[3])
+
+    def test_export_button_downloads_the_table(self):
+        import tempfile
+        import time
+
+        folder = tempfile.mkdtemp(prefix="atmcalc-download-", dir=OUTPUT)
+        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": folder})
+        self.element("#geopotential").click()
+        self.type_into("#offset", "10")
+        self.choose("#units", "us")
+        self.type_into("#export-from", "0")
+        self.type_into("#export-to", "30000")
+        self.type_into("#export-step", "500")
+        self.choose("#export-unit", "ft")
+        command = self.element("#export-command").text
+        args = ["--geopotential", "--in", "ft", "-u", "us", "--offset", "10", "0:30000:500"]
+        self.assertEqual(command, " ".join(["atmtable", "-f", "csv", "-q", "all"] + args))
+        self.element("#export").click()
+        path = os.path.join(folder, "atmtable.csv")
+        for _ in range(100):
+            if os.path.exists(path):
+                break
+            time.sleep(0.1)
+        with open(path, "rb") as f:
+            self.assertEqual(f.read(), self.atmtable_bytes(args))
+        self.assertFalse(self.element("#export-error").is_displayed())
+        # A range outside the standard is refused with the allowed one.
+        self.type_into("#export-to", "4000000")
+        self.element("#export").click()
+        self.assertIn("allowed", self.element("#export-error").text)
+
     def test_out_of_range_and_not_a_number_show_the_error(self):
         error = self.element("#error")
         self.assertEqual(error.get_attribute("role"), "alert")
@@ -327,7 +407,8 @@ class PageTest(unittest.TestCase):
     def test_keyboard_labels_and_narrow_screen(self):
         # Every control has a label a screen reader reads.
         unlabelled = self.js("""return [...document.querySelectorAll('input, select, button')]
-            .filter((e) => e.labels.length === 0 && !e.getAttribute('aria-label'))
+            .filter((e) => e.labels.length === 0 && !e.getAttribute('aria-label')
+                           && !(e.tagName === 'BUTTON' && e.textContent.trim() !== ''))
             .map((e) => e.id || e.name)""")
         self.assertEqual(unlabelled, [])
         # From the keyboard alone: focus the altitude, type, and the results follow.

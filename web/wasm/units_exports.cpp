@@ -3,7 +3,8 @@
 // factors and the same arithmetic as atmtable and the Python package.
 //
 // A spelling to look up is written by the caller into the text block (UTF-8,
-// at most text_capacity bytes) and its length passed to the lookup.
+// at most text_capacity bytes) and its length passed to the lookup; the
+// table export reads its VALUE word from there too.
 #include "airdata/airdata.h"
 
 #include <cstddef>
@@ -13,8 +14,9 @@
 
 namespace {
 
-// Longer than any unit's spelling; a longer text is no unit.
-constexpr std::size_t text_capacity = 64;
+// Longer than any unit's spelling (a longer text is no unit) and than any
+// VALUE word the page's export passes (a range FROM:TO:STEP).
+constexpr std::size_t text_capacity = 256;
 char text[text_capacity];
 
 const airdata::Unit& row(int i) noexcept {

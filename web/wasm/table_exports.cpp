@@ -1,0 +1,113 @@
+// atmtable's own table code as a WebAssembly export, so the page's CSV
+// download is `atmtable -f csv -q all` byte for byte: the same Request, the
+// same checks and the same TableFormat writing the rows, into memory here
+// instead of to a file descriptor.
+//
+// The caller writes the VALUE word (a number or FROM:TO:STEP) into the text
+// block, calls table_csv, and reads table_output / table_output_size (or
+// table_message when it is refused) before the next call.
+#include "table/request.h"
+#include "table/table_run.h"
+#include "table/value_list.h"
+#include "table/writer.h"
+#include "ussa76/ussa76.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#define WEB_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+extern "C" char* text_block() noexcept;
+
+namespace {
+
+// A page holds the whole file in memory twice over (here and in the
+// download), so it takes fewer rows than the program: a metre apart over
+// 100 km, a kilometre apart over the whole standard ten times over.
+constexpr std::uint64_t max_page_rows = 100'000;
+
+std::vector<char> output;
+std::string message;
+
+long append(void*, const char* data, std::size_t size) noexcept {
+  output.insert(output.end(), data, data + size);
+  return static_cast<long>(size);
+}
+
+// The outcome of table_csv.
+enum Outcome : int {
+  written = 0,
+  bad_value = 1,      // not a number or a range FROM:TO:STEP (message says which)
+  too_many_rows = 2,  // more than max_page_rows
+  outside = 3,        // a row the standard has no State for
+};
+
+}  // namespace
+
+// kind: 0 geometric, 1 geopotential, 2 pressure, 3 density (atmtable's
+// --geopotential, --pressure, --density); length_unit: 0 m, 1 km, 2 ft
+// (--in); units: 0 si, 1 us (-u); offset in K (--offset).
+WEB_EXPORT(table_csv)
+int table_csv(int kind, int length_unit, int units, double offset, int word_length) noexcept {
+  output.clear();
+  message.clear();
+  atmtable::Request request;
+  request.kind = static_cast<atmtable::InputKind>(kind >= 0 && kind <= 3 ? kind : 0);
+  request.length_unit = static_cast<atmtable::LengthUnit>(length_unit >= 0 && length_unit <= 2 ? length_unit : 0);
+  request.units = units == 1 ? atmtable::Units::us : atmtable::Units::si;
+  request.format = atmtable::Format::csv;
+  request.offset = offset;
+  for (std::size_t i = 0; i < ussa76::quantity_count; ++i)
+    request.columns.push_back(ussa76::quantities()[i].quantity);
+
+  const std::size_t length = word_length > 0 ? static_cast<std::size_t>(word_length) : 0;
+  atmtable::ValueWord value{std::string(text_block(), length), {}};
+  value.range = atmtable::parse_value(value.word);
+  if (value.range.status == atmtable::ValueStatus::too_many_rows ||
+      (value.range.status == atmtable::ValueStatus::ok && value.range.rows > max_page_rows)) {
+    message = "the range makes more rows than a page writes; allowed: at most " +
+              std::to_string(max_page_rows) + " rows";
+    return too_many_rows;
+  }
+  if (value.range.status != atmtable::ValueStatus::ok) {
+    switch (value.range.status) {
+      case atmtable::ValueStatus::zero_step:
+        message = "the range has STEP 0; allowed: a nonzero STEP";
+        break;
+      case atmtable::ValueStatus::wrong_sign:
+        message = "the STEP leads away from TO; allowed: a STEP that leads from FROM to TO "
+                  "(negative to count down)";
+        break;
+      default:
+        message = "the range is not numbers FROM:TO:STEP; allowed: finite numbers";
+        break;
+    }
+    return bad_value;
+  }
+  request.values.push_back(std::move(value));
+
+  const atmtable::RowProblem problem = atmtable::check_rows(request);
+  if (problem.found) {
+    message = std::string("the range leaves the standard (") + ussa76::to_string(problem.status) +
+              "); allowed: " +
+              (problem.status == ussa76::Status::invalid_offset
+                   ? std::string("an offset only below 86 km, keeping the temperature above 0 K")
+                   : atmtable::allowed_values(request));
+    return outside;
+  }
+  // static: the writer's buffer is large for a stack frame.
+  static atmtable::Writer out(atmtable::Sink{append, nullptr});
+  atmtable::write_table(request, out);
+  return written;
+}
+
+WEB_EXPORT(table_output) const char* table_output() noexcept { return output.data(); }
+WEB_EXPORT(table_output_size) int table_output_size() noexcept {
+  return static_cast<int>(output.size());
+}
+WEB_EXPORT(table_message) const char* table_message() noexcept { return message.c_str(); }
+WEB_EXPORT(table_max_rows) double table_max_rows() noexcept {
+  return static_cast<double>(max_page_rows);
+}
