@@ -60,9 +60,14 @@ inline bool reads_back(const Digits& d, double x) noexcept {
 }
 
 // Reading back is monotonic in the precision (more digits only come
-// closer), so the fewest are found by bisection over 1..17.
+// closer), so the fewest are found by bisection over 1..17. A computed
+// quantity mostly needs 16 or 17, so those are tried first.
 inline Digits shortest_digits(double x) noexcept {
   int low = 1, high = 17;  // 17 always reads back
+  const Digits sixteen = e_digits(x, 15);
+  if (!reads_back(sixteen, x)) return e_digits(x, 16);
+  if (!reads_back(e_digits(x, 14), x)) return sixteen;
+  high = 15;
   while (low < high) {
     const int mid = (low + high) / 2;
     if (reads_back(e_digits(x, mid - 1), x)) high = mid;
