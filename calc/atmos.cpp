@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/layer_table.h"
+
 namespace calc {
 
 double theta = 0.0;
@@ -20,17 +22,7 @@ constexpr double kEarthRadius = 6369.0;
 // Standard gravity times the molar mass of air over the gas constant (K/km).
 constexpr double kHydrostatic = 34.163195;
 
-constexpr int kRows = 8;
-
-// The layer table as four columns. Row 7 closes layer 6 from above; beyond
-// it, the model continues it as an isothermal top layer (see atmos).
-constexpr double kBaseAltitude[kRows] = {0.0, 11.0, 20.0, 32.0, 47.0, 51.0, 71.0, 84.852};
-constexpr double kBaseTemperature[kRows] = {288.15, 216.65, 216.65, 228.65,
-                                            270.65, 270.65, 214.65, 186.946};
-constexpr double kBasePressure[kRows] = {1.0,          0.2233611,     0.05403295,
-                                         0.0085666784, 0.0010945601,  0.00066063531,
-                                         3.9046834e-05, 3.68501e-06};
-constexpr double kLapseRate[kRows] = {-6.5, 0.0, 1.0, 2.8, 0.0, -2.8, -2.0, 0.0};
+using namespace layer_table;
 
 // The layer of the geopotential altitude h (not NaN): the last row whose
 // base lies at or below it. Below sea level the lowest layer goes on
