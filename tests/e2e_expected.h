@@ -1,12 +1,17 @@
 // What a run of atmcalc shows: the banner, the altitude prompt and the
 // report, with the report's figures for the altitudes the end-to-end tests
-// type. Every text here is written out by hand.
+// type, and how long a run may take. Every text here is written out by hand.
 #ifndef TESTS_E2E_EXPECTED_H
 #define TESTS_E2E_EXPECTED_H
 
+#include <chrono>
 #include <string>
 
 namespace e2e {
+
+// A run that is still going after this long is stuck (waiting for input
+// it will never get); it is killed rather than left to hang the suite.
+constexpr std::chrono::milliseconds kTimeLimit{30000};
 
 constexpr const char* kBanner =
     "ATMOSPHERIC COMPUTATIONS (valid 0 to 86 km)\n"
@@ -15,21 +20,9 @@ constexpr const char* kBanner =
 // One blank after the question mark; the typed line follows on the same line.
 constexpr const char* kPrompt = "Altitude [1,000 ft] ? ";
 
-// The report for the default altitude, 1000 ft, written out whole.
-constexpr const char* kReportAt1000ft =
-    "\n"
-    "Altitude = 3.0480E-001 km = 1.8939E-001 mi = 1.0000E+003 ft\n"
-    "Temperature ratio (wrt sl) = 9.9312E-001\n"
-    "Pressure ratio (wrt sl) = 9.6439E-001\n"
-    "Density ratio (wrt sl) = 9.7107E-001\n"
-    "\n"
-    "For sea level values of temperature, pressure, density of:\n"
-    "2.8815E+002 K, 1.0133E+005 N/m^2, 1.2250E+000 kg/m^3\n"
-    "\n"
-    "Temperature = 286.1689 K = 13.0189 C = 55.4340 F \n"
-    "Pressure = 9.7717E+004 N/m^2 = 1.4173E+001 psi\n"
-    "Density = 1.1896E+000 kg/m^3 = 2.3081E-003 slug/ft^3\n"
-    "Speed of sound = 1220.8367 kph = 758.5946 mph\n";
+// The whole run at the default altitude, 1000 ft, written out in
+// tests/data/atmcalc_run_at_1000ft.txt (the install test runs the installed
+// program against the same file).
 
 // The figures that vary with the altitude, as printed.
 struct Figures {

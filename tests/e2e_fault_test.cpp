@@ -4,22 +4,18 @@
 // must never pass for success: one "atmcalc: what: why" line on standard
 // error and exit status 1, while end of input and a slow line still give
 // their reports.
-#include "e2e_child.h"
+#include "child_process.h"
 #include "e2e_expected.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <unistd.h>
+#include <sys/wait.h>
 
-#include <cerrno>
 #include <chrono>
 #include <string>
 #include <thread>
-
-extern char** environ;
 
 namespace {
 
@@ -38,108 +34,58 @@ enum class Output {
   ReaderGone,      // a pipe whose only read end was closed before the start
 };
 
-using e2e::Outcome;
+using child_process::Outcome;
+using child_process::Stream;
 
 // How long a late line waits after the prompt showed: long enough that the
 // program is reading (and finds nothing) when the line arrives.
 constexpr auto kTypingDelay = std::chrono::milliseconds(300);
 
+Stream input_stream(Input input) {
+  switch (input) {
+    case Input::Typed: return Stream::to_pipe();
+    case Input::TypedLate: {
+      Stream s = Stream::to_pipe();
+      s.nonblocking = true;
+      return s;
+    }
+    case Input::EmptyFile: return Stream::file("/dev/null", O_RDONLY);
+    case Input::Directory: return Stream::file("/", O_RDONLY | O_DIRECTORY);
+    case Input::Closed: return Stream::closed();
+  }
+  return Stream::closed();
+}
+
+Stream output_stream(Output output) {
+  switch (output) {
+    case Output::Collected: return Stream::to_pipe();
+    case Output::FullDevice: return Stream::file("/dev/full", O_WRONLY);
+    case Output::Closed: return Stream::closed();
+    case Output::ReaderGone: return {Stream::Kind::pipe_no_reader, {}, 0};
+  }
+  return Stream::closed();
+}
+
 Outcome run_atmcalc(Input input, Output output, const std::string& typed,
                     bool sigpipe_default) {
-  Outcome o;
-  // The test itself must survive writing to a program that has quit; a
-  // child inherits this unless told to restore the default.
-  signal(SIGPIPE, SIG_IGN);
-
-  int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2] = {-1, -1};
-  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 ||
-      pipe2(err, O_CLOEXEC) != 0) {
-    ADD_FAILURE() << "pipe2 failed";
-    return o;
-  }
-  // The flag belongs to the pipe's open file, so the child's descriptor 0
-  // is non-blocking too.
-  if (input == Input::TypedLate) fcntl(in[0], F_SETFL, fcntl(in[0], F_GETFL) | O_NONBLOCK);
-  if (output == Output::ReaderGone) {
-    close(out[0]);
-    out[0] = -1;
-  }
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  switch (input) {
-    case Input::Typed:
-    case Input::TypedLate:
-      posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-      break;
-    case Input::EmptyFile:
-      posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-      break;
-    case Input::Directory:
-      posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/", O_RDONLY | O_DIRECTORY, 0);
-      break;
-    case Input::Closed:
-      posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
-      break;
-  }
-  switch (output) {
-    case Output::Collected:
-    case Output::ReaderGone:
-      posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-      break;
-    case Output::FullDevice:
-      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
-      break;
-    case Output::Closed:
-      posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
-      break;
-  }
-  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  if (sigpipe_default) {
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
-  }
-
-  char* argv[] = {const_cast<char*>(ATMCALC_PATH), nullptr};
-  pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, ATMCALC_PATH, &actions, &attr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << ATMCALC_PATH;
-    close(in[1]);
-    if (out[0] >= 0) close(out[0]);
-    close(err[0]);
-    return o;
-  }
-
+  child_process::Launch launch;
+  launch.program = ATMCALC_PATH;
+  launch.in = input_stream(input);
+  launch.out = output_stream(output);
+  launch.sigpipe_default = sigpipe_default;
+  child_process::Child child = child_process::start(launch);
   // A late line is typed once the prompt has shown, after the typing delay.
-  int late_fd = -1;
-  if (input == Input::TypedLate) {
-    late_fd = in[1];
-  } else {
-    e2e::write_all(in[1], typed);
-    close(in[1]);
+  if (input != Input::TypedLate && child.in >= 0) {
+    child_process::write_all(child.in, typed);
+    child_process::close_fd(child.in);
   }
-  e2e::collect(pid, o, output == Output::Collected ? out[0] : -1, err[0],
-               [&](const Outcome& so_far) {
-                 if (late_fd < 0 || so_far.out.find(e2e::kPrompt) == std::string::npos) return;
-                 std::this_thread::sleep_for(kTypingDelay);
-                 e2e::write_all(late_fd, typed);
-                 close(late_fd);
-                 late_fd = -1;
-               });
-  if (late_fd >= 0) close(late_fd);
-  return o;
+  return child_process::collect(
+      child, e2e::kTimeLimit, [&](const Outcome& so_far, child_process::Child& c) {
+        if (c.in < 0 || so_far.out.find(e2e::kPrompt) == std::string::npos) return;
+        std::this_thread::sleep_for(kTypingDelay);
+        child_process::write_all(c.in, typed);
+        child_process::close_fd(c.in);
+      });
 }
 
 const std::string kShown = std::string(e2e::kBanner) + e2e::kPrompt;

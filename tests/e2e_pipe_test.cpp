@@ -1,76 +1,32 @@
 // atmcalc run as a child process with pipes for its standard input, output
 // and error: the whole output of each dialogue, byte for byte, and no
 // control sequence anywhere since the output is no terminal.
-#include "e2e_child.h"
+#include "child_process.h"
 #include "e2e_expected.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <unistd.h>
+#include <sys/wait.h>
 
-#include <cerrno>
-#include <chrono>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-using e2e::Outcome;
+using child_process::Outcome;
 
 // Starts atmcalc with `args` after its name and `extra_env` added to this
 // process's environment, writes `input` and closes it, and collects both
 // outputs until the program ends.
 Outcome run_atmcalc(const std::string& input, const std::vector<const char*>& args,
                     const std::vector<const char*>& extra_env) {
-  Outcome outcome;
-  int in[2], out[2], err[2];
-  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 ||
-      pipe2(err, O_CLOEXEC) != 0) {
-    ADD_FAILURE() << "pipe2 failed";
-    return outcome;
-  }
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-
-  std::vector<char*> argv{const_cast<char*>(ATMCALC_PATH)};
-  for (const char* a : args) argv.push_back(const_cast<char*>(a));
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (char** e = environ; *e != nullptr; ++e) envp.push_back(*e);
-  for (const char* e : extra_env) envp.push_back(const_cast<char*>(e));
-  envp.push_back(nullptr);
-
-  pid_t pid = -1;
-  const int spawned =
-      posix_spawn(&pid, ATMCALC_PATH, &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << ATMCALC_PATH;
-    close(in[1]);
-    close(out[0]);
-    close(err[0]);
-    return outcome;
-  }
-
-  // The input is far below a pipe's capacity, so it is written whole before
-  // anything is read. A program that quits early must not kill the test.
-  signal(SIGPIPE, SIG_IGN);
-  e2e::write_all(in[1], input);
-  close(in[1]);
-  e2e::collect(pid, outcome, out[0], err[0]);
-  return outcome;
+  child_process::Launch launch;
+  launch.program = ATMCALC_PATH;
+  launch.args.assign(args.begin(), args.end());
+  launch.extra_env.assign(extra_env.begin(), extra_env.end());
+  return child_process::run(launch, input, e2e::kTimeLimit);
 }
 
 struct Dialogue {
@@ -81,8 +37,14 @@ struct Dialogue {
   const e2e::Figures& figures;  // of the report that must follow
 };
 
-TEST(E2ePipe, ReportTextMatchesTheDefaultReportWrittenOutWhole) {
-  EXPECT_EQ(e2e::report(e2e::kAt1000ft), e2e::kReportAt1000ft);
+// The whole run of an empty line, as written out by hand in the data file:
+// the report built from the figures must be that text.
+TEST(E2ePipe, ReportTextMatchesTheDefaultRunWrittenOutWhole) {
+  std::ifstream file(ATMCALC_DEFAULT_RUN, std::ios::binary);
+  ASSERT_TRUE(file) << "cannot read " << ATMCALC_DEFAULT_RUN;
+  const std::string written{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(std::string(e2e::kBanner) + e2e::kPrompt + e2e::report(e2e::kAt1000ft), written);
+  EXPECT_EQ(run_atmcalc("\n", {}, {}).out, written);
 }
 
 TEST(E2ePipe, EachDialogueShowsBannerPromptAndReportAndExitsWithZero) {

@@ -17,10 +17,6 @@ from conftest import same
 DATA = Path(os.environ.get("REPO", Path(__file__).resolve().parents[2])) / "tests/ussa76/data"
 FILES = ["printed_tables.csv", "printed_boundaries.csv"]
 
-# The files' quantity names that differ from the library's short names.
-SHORT_NAME = {"P": "p", "Cs": "a", "kt": "k", "n_N2": "nN2", "n_O": "nO", "n_O2": "nO2",
-              "n_Ar": "nAr", "n_He": "nHe", "n_H": "nH"}
-
 # Below 86 km the printed tables list TM as T and M0 as M; in 80..86 km,
 # where M falls below M0, what they print from T differs from the kinetic
 # values by up to 4.2e-4, more than a printed digit. The library's own tests
@@ -39,7 +35,7 @@ def rows():
 
 def expected(row, state):
     """(library value to compare, printed value, tolerance), or None to leave out."""
-    short = SHORT_NAME.get(row["quantity"], row["quantity"])
+    short = row["quantity"]  # the library's short name
     printed = float(row["value"])
     below_upper = state.geometric_altitude < UPPER_BASE
     if row["convention"] == "tables" and below_upper:
@@ -79,7 +75,7 @@ def test_printed_values_through_one_array_call():
         result = at(np.array([float(row["alt_m"]) for row in chosen]))
         for i, row in enumerate(chosen):
             scalar = state_of(row)
-            short = SHORT_NAME.get(row["quantity"], row["quantity"])
+            short = row["quantity"]  # the library's short name
             assert result.status[i] == 0
             assert same(result[short][i], scalar[short])
 

@@ -5,6 +5,7 @@
 #   SCRATCH          a directory of its own, emptied first
 #   CONSUMER_SOURCE  the outside project
 #   USSA76_CONSUMER_SOURCE  an outside project of the ussa76 package
+#   ATMCALC_DEFAULT_RUN  atmcalc's whole output when Enter is typed
 #   AIRDATA_CONSUMER_SOURCE an outside project of the airdata package
 #   CONFIG           the build configuration to install
 #   LIBDIR           where libraries go under the prefix (lib, lib64, ...)
@@ -99,24 +100,9 @@ build_outside_project("the outside project" ${CONSUMER_SOURCE} ${consumer_build}
 
 expect_output(${consumer_build}/consumer "${valueio_consumer_input}" "${valueio_consumer_expected}")
 
-# The installed program with Enter typed: the default altitude's report.
-# (The prompt line and the Temperature line end in a blank.)
-string(CONCAT atmcalc_expected
-  "ATMOSPHERIC COMPUTATIONS (valid 0 to 86 km)\n"
-  "1 km = 3280.84 ft\n"
-  "Altitude [1,000 ft] ? \n"
-  "Altitude = 3.0480E-001 km = 1.8939E-001 mi = 1.0000E+003 ft\n"
-  "Temperature ratio (wrt sl) = 9.9312E-001\n"
-  "Pressure ratio (wrt sl) = 9.6439E-001\n"
-  "Density ratio (wrt sl) = 9.7107E-001\n"
-  "\n"
-  "For sea level values of temperature, pressure, density of:\n"
-  "2.8815E+002 K, 1.0133E+005 N/m^2, 1.2250E+000 kg/m^3\n"
-  "\n"
-  "Temperature = 286.1689 K = 13.0189 C = 55.4340 F \n"
-  "Pressure = 9.7717E+004 N/m^2 = 1.4173E+001 psi\n"
-  "Density = 1.1896E+000 kg/m^3 = 2.3081E-003 slug/ft^3\n"
-  "Speed of sound = 1220.8367 kph = 758.5946 mph\n")
+# The installed program with Enter typed: the default altitude's run, as
+# the end-to-end tests have it written out.
+file(READ ${ATMCALC_DEFAULT_RUN} atmcalc_expected)
 expect_output(${prefix}/bin/atmcalc "\n" "${atmcalc_expected}")
 
 # The ussa76 package, found and linked by a project of its own.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
+
 namespace table_test {
 
 struct Invocation {
@@ -22,15 +24,7 @@ struct Invocation {
   bool ignore_sigpipe = false;
 };
 
-struct Outcome {
-  std::string out;
-  std::string err;
-  bool finished = false;  // false: killed after the time limit
-  int status = 0;         // as waitpid gives it
-  bool exited(int code) const;
-  bool killed_by(int signal) const;
-  std::string first_err_line() const;
-};
+using Outcome = child_process::Outcome;
 
 Outcome run_invocation(const Invocation& run);
 // The usual case: these arguments, all of standard output read.

@@ -68,32 +68,13 @@ void load_file(const std::string& dir, const std::string& name, std::vector<Refe
   }
 }
 
-// The quantity of a state under a row's name; false for an unknown name.
+// The quantity of a state under a row's name, the library's short name;
+// false for an unknown name.
 bool pick(const ussa76::State& s, const std::string& q, double* out) {
-  static const struct {
-    const char* name;
-    double ussa76::State::*field;
-  } names[] = {
-      {"Z", &ussa76::State::geometric_altitude}, {"H", &ussa76::State::geopotential_altitude},
-      {"T", &ussa76::State::temperature},        {"TM", &ussa76::State::molecular_temperature},
-      {"P", &ussa76::State::pressure},           {"rho", &ussa76::State::density},
-      {"g", &ussa76::State::gravity},            {"M", &ussa76::State::molar_mass},
-      {"Hp", &ussa76::State::scale_height},      {"sw", &ussa76::State::specific_weight},
-      {"n", &ussa76::State::number_density},     {"V", &ussa76::State::mean_particle_speed},
-      {"nu", &ussa76::State::collision_frequency}, {"L", &ussa76::State::mean_free_path},
-      {"Cs", &ussa76::State::speed_of_sound},    {"mu", &ussa76::State::dynamic_viscosity},
-      {"eta", &ussa76::State::kinematic_viscosity}, {"kt", &ussa76::State::thermal_conductivity},
-      {"n_N2", &ussa76::State::n_N2},            {"n_O", &ussa76::State::n_O},
-      {"n_O2", &ussa76::State::n_O2},            {"n_Ar", &ussa76::State::n_Ar},
-      {"n_He", &ussa76::State::n_He},            {"n_H", &ussa76::State::n_H},
-  };
-  for (const auto& n : names) {
-    if (q == n.name) {
-      *out = s.*n.field;
-      return true;
-    }
-  }
-  return false;
+  const ussa76::QuantityInfo* info = ussa76::find_quantity(q.c_str());
+  if (info == nullptr) return false;
+  *out = s.*info->field;
+  return true;
 }
 
 // The printed tables below 86 km list TM as T, M0 as M, and the transport
@@ -108,7 +89,7 @@ bool pick_tables_convention(const ussa76::State& s, const std::string& q, double
     *out = M0;
   } else if (q == "mu") {
     *out = beta * std::pow(tm, 1.5) / (tm + S);
-  } else if (q == "P" || q == "rho" || q == "Cs" || q == "TM" || q == "Z" || q == "H") {
+  } else if (q == "p" || q == "rho" || q == "a" || q == "TM" || q == "Z" || q == "H") {
     return pick(s, q, out);  // the same in both conventions
   } else {
     return false;

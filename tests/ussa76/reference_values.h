@@ -21,7 +21,7 @@ struct ReferenceRow {
   std::string source;      // which printing
   char alt_kind = 'Z';     // 'Z' geometric, 'H' geopotential
   double altitude = 0;     // m or m'
-  std::string quantity;    // T, P, rho, M, Cs, mu, Z, H, ...
+  std::string quantity;    // the library's short name: T, p, rho, M, a, mu, Z, H, ...
   std::string value_text;  // as printed
   double value = 0;
   int sig_digits = 0;

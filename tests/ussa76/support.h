@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -17,6 +18,21 @@ inline void PrintTo(Status status, std::ostream* os) { *os << to_string(status);
 }  // namespace ussa76
 
 namespace ussa76_test {
+
+// Half a unit of the last stated digit of a number written as `text`
+// ("1.447265382e20": 5e10), the most a correctly rounded value lies from it.
+inline double half_unit(const char* text) {
+  int digits = 0;
+  bool leading = true;
+  for (const char* p = text; *p != '\0' && *p != 'e' && *p != 'E'; ++p) {
+    if (*p < '0' || *p > '9') continue;
+    if (leading && *p == '0') continue;
+    leading = false;
+    ++digits;
+  }
+  const double value = std::fabs(std::strtod(text, nullptr));
+  return 0.5 * std::pow(10.0, std::floor(std::log10(value)) - digits + 1);
+}
 
 inline double relative_difference(double computed, double expected) {
   if (computed == expected) return 0.0;  // also two zeros (n_H below 150 km)

@@ -28,10 +28,12 @@ constexpr double fast_tolerance = 1e-8;
 void expect_close(const UpperAir& actual, const UpperAir& reference, double z) {
   SCOPED_TRACE("z = " + std::to_string(z) + " m");
   EXPECT_EQ(actual.temperature, reference.temperature);
-  for (const char* q : {"n_N2", "n_O", "n_O2", "n_Ar", "n_He", "n_H", "P", "rho"}) {
-    SCOPED_TRACE(q);
-    const double want = quantity_of(reference, q);
-    EXPECT_NEAR(quantity_of(actual, q), want, fast_tolerance * want);
+  using ussa76::Quantity;
+  for (Quantity q : {Quantity::nN2, Quantity::nO, Quantity::nO2, Quantity::nAr, Quantity::nHe,
+                     Quantity::nH, Quantity::p, Quantity::rho}) {
+    SCOPED_TRACE(ussa76::info(q).short_name);
+    const double want = quantity_of(reference, z, q);
+    EXPECT_NEAR(quantity_of(actual, z, q), want, fast_tolerance * want);
   }
 }
 

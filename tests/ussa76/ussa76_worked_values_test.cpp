@@ -5,10 +5,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 
 #include "tests/ussa76/support.h"
+#include "tests/ussa76/upper_worked_values.h"
 
 namespace {
 
@@ -21,41 +21,22 @@ struct Worked {
   const char* value;  // as stated
 };
 
-// Half a unit of the last stated digit of `text`, relative to its value.
-double half_unit(const std::string& text) {
-  const std::size_t e = text.find_first_of("eE");
-  const std::string mantissa = text.substr(0, e);
-  int digits = 0;
-  bool leading = true;
-  for (char c : mantissa) {
-    if (c < '0' || c > '9') continue;
-    if (leading && c == '0') continue;
-    leading = false;
-    ++digits;
-  }
-  const double v = std::fabs(std::strtod(text.c_str(), nullptr));
-  return 0.5 * std::pow(10.0, std::floor(std::log10(v)) - digits + 1);
-}
-
 // `slack`, relative, covers a stated value that is itself the rounding of a
 // result a few ulps from a half (1e-13), and above 86 km the integration's
-// stated tolerance (1e-9): the worked values come from an integration too.
+// stated tolerance: the worked values come from an integration too.
 constexpr double kClosedFormSlack = 1e-13;
-constexpr double kIntegrationSlack = 1e-9;
 
-void check(const Worked* rows, std::size_t count, double slack) {
-  for (std::size_t i = 0; i < count; ++i) {
-    const Worked& w = rows[i];
-    const ussa76::State s =
-        w.kind == 'H' ? ussa76::at_geopotential(w.altitude) : ussa76::at_geometric(w.altitude);
-    SCOPED_TRACE(std::string(ussa76::info(w.quantity).short_name) + " at " + w.kind + " " +
-                 std::to_string(w.altitude));
-    ASSERT_EQ(s.status, ussa76::Status::ok);
-    const double expected = std::strtod(w.value, nullptr);
-    const double got = ussa76::value(s, w.quantity);
-    EXPECT_LE(std::fabs(got - expected), half_unit(w.value) + slack * std::fabs(expected))
-        << "computed " << got << ", stated " << w.value;
-  }
+void check(const Worked& w, double slack) {
+  const ussa76::State s =
+      w.kind == 'H' ? ussa76::at_geopotential(w.altitude) : ussa76::at_geometric(w.altitude);
+  SCOPED_TRACE(std::string(ussa76::info(w.quantity).short_name) + " at " + w.kind + " " +
+               std::to_string(w.altitude));
+  ASSERT_EQ(s.status, ussa76::Status::ok);
+  const double expected = std::strtod(w.value, nullptr);
+  const double got = ussa76::value(s, w.quantity);
+  EXPECT_LE(std::fabs(got - expected),
+            ussa76_test::half_unit(w.value) + slack * std::fabs(expected))
+      << "computed " << got << ", stated " << w.value;
 }
 
 const Worked kLower[] = {
@@ -91,47 +72,15 @@ const Worked kLower[] = {
     {'Z', 85000, Quantity::a, "275.5200757"},
 };
 
-const Worked kUpper[] = {
-    {'Z', 86000, Quantity::T, "186.8673"},
-    {'Z', 86000, Quantity::p, "0.3733844903"},
-    {'Z', 86000, Quantity::rho, "6.957879833e-6"},
-    {'Z', 86000, Quantity::M, "28.95220791"},
-    {'Z', 86000, Quantity::n, "1.447265382e20"},
-    {'Z', 86000, Quantity::Hp, "5621.211788"},
-    {'Z', 100000, Quantity::T, "195.0813443"},
-    {'Z', 100000, Quantity::p, "0.0320109913"},
-    {'Z', 100000, Quantity::rho, "5.604053607e-7"},
-    {'Z', 100000, Quantity::M, "28.39531075"},
-    {'Z', 100000, Quantity::nN2, "9.209655114e18"},
-    {'Z', 100000, Quantity::nO, "4.297841405e17"},
-    {'Z', 100000, Quantity::nO2, "2.150698901e18"},
-    {'Z', 100000, Quantity::nAr, "9.50060248e16"},
-    {'Z', 100000, Quantity::nHe, "1.132842389e14"},
-    {'Z', 150000, Quantity::T, "634.3920331"},
-    {'Z', 150000, Quantity::p, "4.542197452e-4"},
-    {'Z', 150000, Quantity::rho, "2.075621072e-9"},
-    {'Z', 150000, Quantity::nH, "3.767459488e11"},
-    {'Z', 150000, Quantity::nO, "1.779960573e16"},
-    {'Z', 500000, Quantity::T, "999.2356018"},
-    {'Z', 500000, Quantity::p, "3.02353772e-7"},
-    {'Z', 500000, Quantity::rho, "5.215185882e-13"},
-    {'Z', 500000, Quantity::M, "14.33012666"},
-    {'Z', 500000, Quantity::nO, "1.835748906e13"},
-    {'Z', 500000, Quantity::nHe, "3.21528613e12"},
-    {'Z', 500000, Quantity::nH, "8e10"},
-    {'Z', 1000000, Quantity::T, "999.9996856"},
-    {'Z', 1000000, Quantity::p, "7.51341719e-9"},
-    {'Z', 1000000, Quantity::rho, "3.560589802e-15"},
-    {'Z', 1000000, Quantity::M, "3.94014343"},
-    {'Z', 1000000, Quantity::nHe, "4.849817559e11"},
-    {'Z', 1000000, Quantity::nH, "4.966097689e10"},
-    {'Z', 1000000, Quantity::L, "3.104463438e6"},
-};
 
-TEST(Ussa76WorkedValues, LowerAtmosphere) { check(kLower, std::size(kLower), kClosedFormSlack); }
+TEST(Ussa76WorkedValues, LowerAtmosphere) {
+  for (const Worked& w : kLower) check(w, kClosedFormSlack);
+}
 
 TEST(Ussa76WorkedValues, UpperAtmosphere) {
-  check(kUpper, std::size(kUpper), kIntegrationSlack);
+  for (const upper_test::Printed& row : upper_test::worked_values) {
+    check({'Z', row.z, row.quantity, row.text}, upper_test::integration_tolerance);
+  }
 }
 
 // At 86 km the transport quantities are the lower atmosphere's limit, the
