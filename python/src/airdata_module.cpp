@@ -59,12 +59,26 @@ py::tuple evaluate_air(const std::string& name, const std::vector<InputArray>& i
   return py::make_tuple(values, status);
 }
 
+// One element of Python floats: (values as a tuple, status), no arrays.
+py::tuple evaluate_air_one(const std::string& name, const std::vector<double>& inputs) {
+  const AirFunction* f = air_function(name.c_str());
+  if (f == nullptr) throw py::value_error("no air data function " + name);
+  if (inputs.size() != f->inputs) throw py::value_error(name + ": wrong number of inputs");
+  double result[max_air_outputs] = {};
+  const airdata::Status status = f->kernel(inputs.data(), result);
+  py::tuple values(f->outputs);
+  for (std::size_t k = 0; k < f->outputs; ++k) values[k] = py::float_(result[k]);
+  return py::make_tuple(values, static_cast<int>(status));
+}
+
 }  // namespace
 
 void bind_airdata(py::module_& m) {
   m.def("airdata_evaluate", &evaluate_air, py::arg("function"), py::arg("inputs"),
         py::arg("shape"), py::arg("threads"),
         "(values, status) of an air data function over broadcast inputs");
+  m.def("airdata_evaluate_one", &evaluate_air_one, py::arg("function"), py::arg("inputs"),
+        "(values, status) of an air data function at one element");
   py::tuple statuses(4);
   for (int k = 0; k < 4; ++k) statuses[k] = airdata::to_string(static_cast<airdata::Status>(k));
   m.attr("airdata_status_phrases") = statuses;

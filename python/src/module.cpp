@@ -71,6 +71,20 @@ py::tuple evaluate_function(const std::string& name, const InputArray& x,
   return py::make_tuple(result.values, result.status);
 }
 
+// One element, for a Python float: (the 24 values as a tuple, the status),
+// with no arrays made.
+py::tuple evaluate_one(const std::string& name, double x, double offset, bool us) {
+  const Function& f = function_named(name, us);
+  ussa76::State s = us ? ussa76::to_us_customary(
+                             f.kernel(x / ussa76::info(f.input).us_per_si, offset))
+                       : f.kernel(x, offset);
+  py::tuple values(ussa76::quantity_count);
+  for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
+    values[q] = py::float_(s.*ussa76::info(static_cast<ussa76::Quantity>(q)).field);
+  }
+  return py::make_tuple(values, static_cast<int>(s.status));
+}
+
 constexpr int status_count = 4;
 static_assert(static_cast<int>(ussa76::Status::invalid_offset) == status_count - 1,
               "the statuses are 0 .. status_count - 1");
@@ -118,6 +132,8 @@ PYBIND11_MODULE(_core, m) {
   m.def("evaluate", &evaluate_function, py::arg("function"), py::arg("x"), py::arg("offset"),
         py::arg("us"), py::arg("threads"),
         "(values, status) of the function at every element of x with its offset");
+  m.def("evaluate_one", &evaluate_one, py::arg("function"), py::arg("x"), py::arg("offset"),
+        py::arg("us"), "(values, status) of the function at one input");
   m.def("status_summary", &status_summary, py::arg("status"),
         "(counts, first flat index) of each status");
   m.def("input_range", &input_range, py::arg("function"), py::arg("us"),

@@ -278,3 +278,28 @@ def test_threads_give_the_same_bits_and_results_pickle():
     with pytest.raises(ValueError):
         alone.tas[0] = 1.0
     assert ussa76.airdata is airdata and "pressure_altitude" in airdata.__doc__
+
+
+def test_floats_give_what_one_element_arrays_give():
+    # Python floats take a path of their own, without arrays.
+    cases = [
+        (airdata.pressure_altitude, (50000.0,)),
+        (airdata.pressure_altitude, (math.nan,)),
+        (airdata.altimeter_setting, (95000.0, 500)),
+        (airdata.indicated_altitude, (70000.0, 101800.0)),
+        (airdata.density_altitude, (84307.0, 303.15)),
+        (airdata.density_altitude, (84307.0, 303.15, 290.0)),
+    ]
+    for function, args in cases:
+        value, status = function(*args, return_status=True)
+        element, statuses = function(*[np.array([a], float) for a in args], return_status=True)
+        assert type(value) is float and (value == element[0] or math.isnan(element[0]))
+        assert status == statuses[0] and isinstance(status, airdata.Status)
+    one = airdata.airspeeds(26500.0, 223.15, cas=150.0)
+    array = airdata.airspeeds(np.array([26500.0]), 223.15, cas=150.0)
+    assert one.status is airdata.Status.ok
+    for name in airdata.Airspeeds.FIELDS:
+        assert type(one[name]) is float and one[name] == array[name][0], name
+    with pytest.raises(ValueError, match="^p -1.0 Pa: not air"):
+        airdata.pressure_altitude(-1.0)
+    assert airdata.pressure_altitude(-1.0, errors="nan", return_status=True)[1] == 3

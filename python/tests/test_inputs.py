@@ -186,3 +186,47 @@ def test_setup_says_what_to_do_when_pybind11_or_numpy_is_missing(missing):
         f"ussa76 needs {missing} in the interpreter that builds it, and {sys.executable} has "
         "none: use Debian's /usr/bin/python3 with python3-pybind11 and python3-numpy "
         "(apt-get install python3-pybind11 python3-numpy).")
+
+
+# (function, input, offset, keywords): floats of every status, plain and US.
+FLOAT_CALLS = [
+    (ussa76.at_geometric, 1234.5, 0.0, {}),
+    (ussa76.at_geometric, 1234.5, -12.5, {}),
+    (ussa76.at_geometric, 250e3, 0, {}),
+    (ussa76.at_geometric, 2e6, 0.0, {"errors": "nan"}),
+    (ussa76.at_geometric, math.nan, 0.0, {}),
+    (ussa76.at_geometric, 90e3, 5.0, {"errors": "nan"}),
+    (ussa76.at_geopotential, 20000, 3, {}),
+    (ussa76.at_geometric_feet, 35000.0, 0.0, {}),
+    (ussa76.at_geopotential_feet, 35000.0, 20.0, {}),
+    (ussa76.from_pressure, 30000.0, 0.0, {}),
+    (ussa76.from_pressure, 30000.0, 7.0, {}),
+    (ussa76.from_pressure, 600.0, 7.0, {"units": "us"}),
+    (ussa76.from_pressure, -1.0, 0.0, {"errors": "nan"}),
+    (ussa76.from_density, 0.5, 0.0, {}),
+    (ussa76.from_density, 0.5, -15.0, {}),
+    (ussa76.from_density, 0.001, 0.0, {"units": "us"}),
+]
+
+
+@pytest.mark.parametrize("function, x, offset, keywords", FLOAT_CALLS, ids=str)
+def test_a_float_gives_what_a_one_element_array_gives(function, x, offset, keywords):
+    # Python floats take a path of their own, without arrays.
+    state = function(x, offset, **keywords)
+    element = function(np.array([x], dtype=float), offset, **keywords)
+    assert isinstance(state, ussa76.State) and state.units == element.units
+    assert state.status == element.status[0]
+    for name in SHORT_NAMES:
+        assert same(state[name], element[name][0]), name
+        assert type(state[name]) is float, name
+
+
+@pytest.mark.parametrize("function, x, offset", [(ussa76.at_geometric, 2e6, 0.0),
+                                                 (ussa76.at_geometric, 90e3, 5.0),
+                                                 (ussa76.from_density, 10.0, 0.0)])
+def test_a_failing_float_raises_as_a_numpy_scalar_does(function, x, offset):
+    with pytest.raises(ValueError) as plain:
+        function(x, offset)
+    with pytest.raises(ValueError) as numpy_scalar:
+        function(np.float64(x), np.float64(offset))
+    assert str(plain.value) == str(numpy_scalar.value)

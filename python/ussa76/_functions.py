@@ -3,10 +3,23 @@ in the compiled core, the error policy applied to what it returns."""
 
 from . import _core, _docs, _inputs, _labels, _policy
 from ._results import State, StateArray
+from ._table import Status
+
+_PLAIN = (float, int)
+
+
+# Statuses that raise under errors="raise".
+_FAILED = (int(Status.out_of_range), int(Status.invalid_offset))
 
 
 def _run(function, param, x, offset, errors, threads, us=False):
     _inputs.choice(errors, "errors", _policy.ERRORS)
+    if type(x) in _PLAIN and type(offset) in _PLAIN and threads is None:
+        # One Python number: no arrays. A failure under errors="raise" takes
+        # the general path, which words the message.
+        values, status = _core.evaluate_one(function, float(x), float(offset), us)
+        if status not in _FAILED or errors == "nan":
+            return State._make(values, status, "us" if us else "si")
     x = _inputs.real_input(x, param)
     off = _inputs.real_input(offset, "offset")
     data, off_data, shape = _inputs.broadcast(x, off)

@@ -13,6 +13,7 @@ from ._table import QUANTITIES, Status, quantity_named
 
 UNITS = ("si", "us")
 _STATUS_NAMES = np.array([s.name for s in Status])
+_STATUSES = tuple(Status)
 # The altitude and the quantities a State's repr shows.
 _REPR_SHORT_NAMES = ("Z", "T", "p", "rho", "a")
 
@@ -40,6 +41,15 @@ class State:
         self._values = tuple(float(v) for v in values)
         self._status = Status(status)
         self._units = units
+
+    @classmethod
+    def _make(cls, values, status, units):
+        """A State of a tuple of floats, an int status and units, unchecked."""
+        state = object.__new__(cls)
+        state._values = values
+        state._status = _STATUSES[status]
+        state._units = units
+        return state
 
     @property
     def status(self):

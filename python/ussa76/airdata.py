@@ -89,10 +89,20 @@ def _check(names, arrays, status, shape, scalar):
                          f"(errors='nan' gives them NaN and status {failed.name})")
 
 
+_PLAIN = (float, int)
+_FAILED = (int(Status.out_of_range), int(Status.invalid_input))
+
+
 def _run(function, named, errors, threads):
     """(values, status, scalar) of `function` over the broadcast inputs
     `named`, a list of (name, argument)."""
     _inputs.choice(errors, "errors", _policy.ERRORS)
+    if threads is None and all(type(value) in _PLAIN for _, value in named):
+        # Python numbers: no arrays. A failure under errors="raise" takes the
+        # general path, which words the message.
+        values, status = _core.airdata_evaluate_one(function, [float(v) for _, v in named])
+        if status not in _FAILED or errors == "nan":
+            return np.array(values), np.int8(status), True
     inputs = [_inputs.real_input(value, name) for name, value in named]
     arrays, shape = _inputs.broadcast_all([i.data for i in inputs],
                                           [name for name, _ in named])
