@@ -458,6 +458,10 @@ class PageTest(unittest.TestCase):
 
         ActionChains(self.driver).move_to_element(self.element("#profile")).perform()
         self.type_into("#altitude", "bad")
+        self.type_into("#speed", "0.9")
+        self.choose("#speed-kind", "mach")
+        self.type_into("#dewpoint", "40")
+        self.element("#export").click()
         self.assertEqual(self.browser.console_errors(), [])
         urls = self.browser.requested_urls()
         self.assertTrue(urls)
