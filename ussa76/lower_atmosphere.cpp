@@ -16,6 +16,10 @@ namespace {
 struct LayerConstants {
   double density[layer_count];   // rho_b = P_b·M0/(R*·TM_b), kg/m^3
   double exponent[layer_count];  // G/L_b, 0 where L_b = 0
+  // For the inverses: -1/(G/L_b + extra), extra 0 for pressure and 1 for
+  // density (0 where L_b = 0), and TM_b/G, m'.
+  double root[2][layer_count];
+  double scale_height[layer_count];
 };
 
 constexpr LayerConstants make_constants() {
@@ -24,6 +28,10 @@ constexpr LayerConstants make_constants() {
     c.density[b] = base_pressures[b] * M0 / (gas_constant * layers[b].temperature);
     const double lapse = layers[b].lapse_rate;
     c.exponent[b] = lapse == 0.0 ? 0.0 : hydrostatic_constant / lapse;
+    for (int extra = 0; extra < 2; ++extra) {
+      c.root[extra][b] = lapse == 0.0 ? 0.0 : -1.0 / (c.exponent[b] + extra);
+    }
+    c.scale_height[b] = layers[b].temperature / hydrostatic_constant;
   }
   return c;
 }
@@ -50,24 +58,26 @@ std::size_t layer_of(double h) noexcept {
 }
 
 // The layer holding a value that falls with altitude: the highest whose base
-// value is at or above it.
+// value is at or above it (the base values fall with the layers, so that is
+// how many of the bases above layer 0 hold at least the value). Counted
+// without branches, as layer_of does.
 std::size_t layer_of_falling(const double (&base_values)[layer_count], double v) noexcept {
-  std::size_t b = layer_count - 1;
-  while (b > 0 && v > base_values[b]) --b;
+  std::size_t b = 0;
+  for (std::size_t i = 1; i < layer_count; ++i) b += static_cast<std::size_t>(v <= base_values[i]);
   return b;
 }
 
 // Within a layer pressure goes as (TM_b/TM)^(G/L) and density as
 // (TM_b/TM)^(G/L + 1), or both as exp(-G·(H - H_b)/TM_b) where L = 0;
-// `extra` is 0 for pressure and 1 for density.
-double invert_in_layer(std::size_t b, double ratio_to_base, double extra) noexcept {
+// `extra` is 0 for pressure and 1 for density. The exponents' roots and the
+// scale heights are the constants', worked out at compile time.
+LowerInverse invert_in_layer(std::size_t b, double ratio_to_base, int extra) noexcept {
   const Layer& l = layers[b];
   if (l.lapse_rate == 0.0) {
-    return l.base - l.temperature / hydrostatic_constant * std::log(ratio_to_base);
+    return {l.base - constants.scale_height[b] * std::log(ratio_to_base), l.temperature};
   }
-  const double exponent = constants.exponent[b] + extra;
-  const double tm = l.temperature * std::pow(ratio_to_base, -1.0 / exponent);
-  return l.base + (tm - l.temperature) / l.lapse_rate;
+  const double tm = l.temperature * std::pow(ratio_to_base, constants.root[extra][b]);
+  return {l.base + (tm - l.temperature) / l.lapse_rate, tm};
 }
 
 }  // namespace
@@ -94,14 +104,22 @@ LowerAir lower_air(double z, double h) noexcept {
   return air;
 }
 
-double geopotential_of_pressure(double pascals) noexcept {
+LowerInverse lower_of_pressure(double pascals) noexcept {
   const std::size_t b = layer_of_falling(base_pressures, pascals);
-  return invert_in_layer(b, pascals / base_pressures[b], 0.0);
+  return invert_in_layer(b, pascals / base_pressures[b], 0);
+}
+
+LowerInverse lower_of_density(double kg_per_m3) noexcept {
+  const std::size_t b = layer_of_falling(constants.density, kg_per_m3);
+  return invert_in_layer(b, kg_per_m3 / constants.density[b], 1);
+}
+
+double geopotential_of_pressure(double pascals) noexcept {
+  return lower_of_pressure(pascals).geopotential;
 }
 
 double geopotential_of_density(double kg_per_m3) noexcept {
-  const std::size_t b = layer_of_falling(constants.density, kg_per_m3);
-  return invert_in_layer(b, kg_per_m3 / constants.density[b], 1.0);
+  return lower_of_density(kg_per_m3).geopotential;
 }
 
 }  // namespace ussa76::detail

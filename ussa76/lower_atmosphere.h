@@ -22,9 +22,18 @@ LowerAir lower_air(double z, double h) noexcept;
 double molar_ratio_at(double z) noexcept;
 
 // The geopotential altitude (m') where the layer formulas give this
-// pressure (Pa) or this density (kg/m^3). The value must lie between the
-// lower atmosphere's values at -5 km and at 86 km; the result is then within
+// pressure (Pa) or this density (kg/m^3), and the molecular-scale
+// temperature (K) they give there. The value must lie between the lower
+// atmosphere's values at -5 km and at 86 km; the result is then within
 // rounding of that range.
+struct LowerInverse {
+  double geopotential;           // H, m'
+  double molecular_temperature;  // TM, K
+};
+LowerInverse lower_of_pressure(double pascals) noexcept;
+LowerInverse lower_of_density(double kg_per_m3) noexcept;
+
+// The altitude alone.
 double geopotential_of_pressure(double pascals) noexcept;
 double geopotential_of_density(double kg_per_m3) noexcept;
 

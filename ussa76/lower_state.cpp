@@ -48,4 +48,8 @@ State lower_state(double z, double h, double temperature_offset) noexcept {
   return lower_state_of(air, z, h, temperature_offset);
 }
 
+State lower_state(double z, double h, const LowerAir& air) noexcept {
+  return lower_state_of(air, z, h, 0.0);
+}
+
 }  // namespace ussa76::detail

@@ -3,6 +3,7 @@
 #ifndef USSA76_LOWER_STATE_H
 #define USSA76_LOWER_STATE_H
 
+#include "ussa76/lower_atmosphere.h"
 #include "ussa76/ussa76.h"
 
 namespace ussa76::detail {
@@ -12,6 +13,10 @@ namespace ussa76::detail {
 // `temperature_offset` K; the species' number densities are NaN.
 // invalid_offset if the shifted temperature is not positive.
 State lower_state(double z, double h, double temperature_offset) noexcept;
+
+// The same, without an offset, from the layer formulas' values at that
+// altitude however found (an inverse has them at hand).
+State lower_state(double z, double h, const LowerAir& air) noexcept;
 
 }  // namespace ussa76::detail
 

@@ -146,6 +146,61 @@ TEST(Ussa76Inverse, ValuesBeyondTheTopAreOutOfRange) {
   }
 }
 
+// The lowest altitude with a value, found by bisecting the forward call to
+// a nanometre: the answer of the tables' search must lie within 1e-5 m of it
+// (a tenth of the search's former tolerance), in both bands above 86 km.
+double bisected(const Inverse& inv, double v, double lo, double hi) {
+  for (int i = 0; i < 200 && hi - lo > 1e-9; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    if (ussa76::at_geometric(mid).*inv.value >= v) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  return 0.5 * (lo + hi);
+}
+
+TEST(Ussa76Inverse, UpperAnswersAreTheForwardCallsOwnAltitude) {
+  for (const Inverse& inv : kInverses) {
+    SCOPED_TRACE(inv.name);
+    for (int i = 0; i <= 400; ++i) {
+      const double z = 86000.5 + (1000000.0 - 86001.0) * i / 400;
+      // Away from the steps at 110 km and 150 km, whose answers the tests
+      // above pin.
+      if (std::fabs(z - 150000.0) < 1.0 || std::fabs(z - 110000.0) < 0.01) continue;
+      const double v = ussa76::at_geometric(z).*inv.value;
+      const double lo = z < 150000.0 ? 86000.0 : 150000.0;
+      const double hi = z < 150000.0 ? std::nextafter(150000.0, 0.0) : 1000000.0;
+      EXPECT_NEAR(inv.invert(v).geometric_altitude, bisected(inv, v, lo, hi), 1e-5) << "Z " << z;
+    }
+  }
+}
+
+// Below 86 km the State of an inverse is built from the layer formulas'
+// inverse itself: the pressure asked comes back to the bit, and every other
+// quantity is the forward call's at that altitude, to rounding.
+TEST(Ussa76Inverse, LowerStatesAreTheForwardCallsToRounding) {
+  for (int i = 0; i <= 910; ++i) {
+    const double z = -5000.0 + 100.0 * i - (i == 910 ? 1.0 : 0.0);
+    const ussa76::State forward = ussa76::at_geometric(z);
+    const State by_pressure = ussa76::from_pressure(forward.pressure);
+    const State by_density = ussa76::from_density(forward.density);
+    EXPECT_EQ(by_pressure.pressure, forward.pressure) << "Z " << z;
+    EXPECT_LE(ussa76_test::relative_difference(by_density.density, forward.density), 4.5e-16)
+        << "Z " << z;
+    for (const State* s : {&by_pressure, &by_density}) {
+      const ussa76::State at = ussa76::at_geometric(s->geometric_altitude);
+      for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
+        const ussa76::QuantityInfo& info = ussa76::quantities()[q];
+        if (!ussa76_test::defined_at(info.quantity, z)) continue;
+        EXPECT_LE(ussa76_test::relative_difference(s->*info.field, at.*info.field), 1e-14)
+            << info.short_name << " at Z " << z;
+      }
+    }
+  }
+}
+
 // Pressure altitude as aviation uses it: the standard's own sea level and
 // tropopause values.
 TEST(Ussa76Inverse, PrintedPressuresGiveTheirAltitudes) {
