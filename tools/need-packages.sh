@@ -14,15 +14,16 @@ set -euo pipefail
 # Each group lists the groups it builds on ("@name") and then its own
 # packages. To add a package, append it to the group of the task that needs it.
 declare -A groups=(
-  # make run: configure and build atmcalc and atmtable.
-  [build]="cmake ninja-build g++ make libcli11-dev"
-  # make test: GoogleTest; the Python module's build and tests (Debian's
-  # interpreter, headers, numpy, pybind11, pytest, venv and setuptools for the
-  # offline pip install, matplotlib for its profile picture, pandas, xarray
-  # and netCDF4 for the data-frame and data-set outputs).
-  [test]="@build libgtest-dev pybind11-dev python3-pybind11 python3-dev python3-numpy
-          python3-pytest python3-setuptools python3-venv python3-matplotlib
-          python3-pandas python3-xarray python3-netcdf4"
+  # make run: configure the dev build and build atmcalc and atmtable. The
+  # configure step finds GoogleTest and pybind11 with Debian's Python headers
+  # too, since the tests and the Python module are part of that build.
+  [build]="cmake ninja-build g++ make libcli11-dev libgtest-dev pybind11-dev python3-dev"
+  # make test: the Python module's tests (numpy, pybind11's module, pytest,
+  # venv and setuptools for the offline pip install, matplotlib for its
+  # profile picture, pandas, xarray and netCDF4 for the data-frame and
+  # data-set outputs).
+  [test]="@build python3-pybind11 python3-numpy python3-pytest python3-setuptools
+          python3-venv python3-matplotlib python3-pandas python3-xarray python3-netcdf4"
   # make coverage and make bench.
   [coverage]="@test gcovr"
   [bench]="@build libbenchmark-dev"
@@ -81,10 +82,21 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 # Wait for a lock another apt holds, instead of failing at once.
 apt=(apt-get -o DPkg::Lock::Timeout=600)
-lists=/var/lib/apt/lists
-if [ -z "$(find "$lists" -maxdepth 1 -name '*_Packages*' -mtime -1 -print -quit 2>/dev/null)" ]; then
+update() {
   echo "== updating the package lists" >&2
   "${apt[@]}" update -qq >&2
+}
+updated=no
+lists=/var/lib/apt/lists
+if [ -z "$(find "$lists" -maxdepth 1 -name '*_Packages*' -mtime -1 -print -quit 2>/dev/null)" ]; then
+  update
+  updated=yes
 fi
 echo "== installing: ${missing[*]}" >&2
-"${apt[@]}" install -y -qq "${missing[@]}" >&2
+# Lists younger than a day may still name a version the archive has since
+# replaced: then once more after an update.
+if ! "${apt[@]}" install -y -qq "${missing[@]}" >&2; then
+  [ "$updated" = no ] || exit 1
+  update
+  "${apt[@]}" install -y -qq "${missing[@]}" >&2
+fi
