@@ -1,5 +1,5 @@
-// atmtable's csv of every quantity every 10 m from -5 to 1000 km (100,501
-// rows of 24 columns), against writing as many doubles with std::to_chars
+// atmtable's csv of every quantity of the standard every 10 m from -5 to
+// 1000 km (100,501 rows of 24 columns) in aviation units, against writing as many doubles with std::to_chars
 // alone: the table's own values, precomputed, each followed by a comma, into
 // the same size of buffer and out to the same /dev/null.
 #include "bench/bench_values.h"
@@ -20,9 +20,14 @@ constexpr const char* whole_range = "-5000:1000000:10";
 atmtable::Request csv_of_everything() {
   atmtable::Request request;
   request.format = atmtable::Format::csv;
+  // The standard's quantities in aviation units: the unit conversions are
+  // in the path, as a pilot's table has them.
+  request.system = atmtable::System::aviation;
   for (std::size_t i = 0; i < ussa76::quantity_count; ++i)
-    request.columns.push_back(ussa76::quantities()[i].quantity);
-  request.values.push_back({whole_range, atmtable::parse_value(whole_range)});
+    request.columns.push_back(
+        atmtable::default_column(atmtable::column_kinds()[i], request.system));
+  request.values.push_back({whole_range, atmtable::parse_value(whole_range),
+                            &airdata::si_unit(airdata::Dimension::length)});
   return request;
 }
 
@@ -54,7 +59,8 @@ void to_chars_doubles(benchmark::State& state) {
   values.reserve(field_count(request));
   for (std::uint64_t i = 0; i < range.rows; ++i) {
     const ussa76::State s = ussa76::at_geometric(atmtable::value_at(range, i));
-    for (const ussa76::Quantity q : request.columns) values.push_back(ussa76::value(s, q));
+    for (const atmtable::Column& c : request.columns)
+      values.push_back(ussa76::value(s, c.kind->quantity));
   }
   static char buffer[atmtable::Writer::capacity];
   for (auto _ : state) {

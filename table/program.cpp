@@ -19,14 +19,21 @@ std::string describe(const Request& request, const RowProblem& problem) {
   const ValueWord& value = request.values[problem.word];
   std::string what = "VALUE " + quote(value.word);
   if (value.range.rows > 1) what += " reaches " + shortest(problem.value) + ", which";
-  if (problem.status == ussa76::Status::invalid_offset)
-    return what + " cannot take --offset " + shortest(request.offset) + " (" +
-           ussa76::to_string(problem.status) + "); allowed: an offset from -" +
-           shortest(ussa76::max_temperature_offset) + " to " +
+  if (problem.status == RowStatus::relations)
+    return what + " is outside what the air-data relations take (" +
+           airdata::to_string(problem.air_status) +
+           "); allowed: rows below 86 km, airspeeds up to Mach " + shortest(airdata::max_mach) +
+           ", a dew point the air can hold";
+  if (problem.standard_status == ussa76::Status::invalid_offset) {
+    const std::string offset =
+        request.has_oat ? "--oat" : "--offset " + shortest(request.offset);
+    return what + " cannot take " + offset + " (" + ussa76::to_string(problem.standard_status) +
+           "); allowed: an offset from -" + shortest(ussa76::max_temperature_offset) + " to " +
            shortest(ussa76::max_temperature_offset) +
            " K, only below 86 km, keeping the temperature above 0 K";
-  return what + " is outside the standard (" + ussa76::to_string(problem.status) +
-         "); allowed: " + allowed_values(request);
+  }
+  return what + " is outside the standard (" + ussa76::to_string(problem.standard_status) +
+         "); allowed: " + allowed_values(request, value);
 }
 
 // The exit status once `out` has written what it was given: a reader that
@@ -59,13 +66,20 @@ int run_program(int argc, const char* const* argv, Writer& out, Say say) {
       break;
   }
   const Request& request = command.request;
-  const RowProblem problem = check_rows(request);
-  if (problem.found) {
-    say(describe(request, problem));
-    return exit_failure;
+  if (request.outside == Outside::error) {
+    const RowProblem problem = check_rows(request);
+    if (problem.found) {
+      say(describe(request, problem));
+      return exit_failure;
+    }
   }
-  write_table(request, out);
-  return finish(out, "the table", say);
+  const std::uint64_t outside = write_table(request, out);
+  const int status = finish(out, "the table", say);
+  if (outside > 0 && status == exit_ok && !out.failed()) {
+    say(std::to_string(outside) + (outside == 1 ? " row was" : " rows were") +
+        " outside the standard and " + (request.outside == Outside::skip ? "left out" : "left blank"));
+  }
+  return status;
 }
 
 }  // namespace atmtable

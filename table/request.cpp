@@ -1,5 +1,8 @@
 #include "table/request.h"
 
+#include "table/interim_airdata.h"
+#include "table/row.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -8,48 +11,62 @@ namespace atmtable {
 
 namespace {
 
-constexpr double metres_per_km = 1000.0;
-
-// Pressure and density VALUEs given in US units, in SI.
-double to_si(const Request& request, ussa76::Quantity q, double value) noexcept {
-  return request.units == Units::us ? value / ussa76::info(q).us_per_si : value;
-}
-
-ussa76::State at_altitude(const Request& request, double value) noexcept {
-  const bool geopotential = request.kind == InputKind::geopotential;
-  switch (request.length_unit) {
-    case LengthUnit::ft:
-      return geopotential ? ussa76::at_geopotential_feet(value, request.offset)
-                          : ussa76::at_geometric_feet(value, request.offset);
-    case LengthUnit::km:
-      value *= metres_per_km;
-      break;
-    case LengthUnit::m:
-      break;
-  }
-  return geopotential ? ussa76::at_geopotential(value, request.offset)
-                      : ussa76::at_geometric(value, request.offset);
+const airdata::Unit& unit_named(airdata::Dimension d, const char* symbol) noexcept {
+  const airdata::UnitLookup found = airdata::find_unit_for(d, symbol);
+  return found.unit != nullptr ? *found.unit : airdata::si_unit(d);
 }
 
 }  // namespace
 
-ussa76::State state_for(const Request& request, double value) noexcept {
-  switch (request.kind) {
+airdata::Dimension value_dimension(InputKind kind) noexcept {
+  switch (kind) {
+    case InputKind::pressure:
+      return airdata::Dimension::pressure;
+    case InputKind::density:
+      return airdata::Dimension::density;
     case InputKind::geometric:
     case InputKind::geopotential:
-      return at_altitude(request, value);
-    case InputKind::pressure: {
-      ussa76::State s = ussa76::from_pressure(to_si(request, ussa76::Quantity::p, value));
-      // The pressure altitude is the standard's; an offset day keeps the
-      // standard's pressure there and shifts the temperature.
-      if (s.status == ussa76::Status::ok && request.offset != 0)
-        s = ussa76::at_geometric(s.geometric_altitude, request.offset);
-      return s;
-    }
-    case InputKind::density:
-      return ussa76::from_density(to_si(request, ussa76::Quantity::rho, value));
+      break;
   }
-  return ussa76::State{};
+  return airdata::Dimension::length;
+}
+
+const airdata::Unit& system_unit(System system, airdata::Dimension d) noexcept {
+  using D = airdata::Dimension;
+  switch (system) {
+    case System::si:
+      break;
+    case System::us:
+      switch (d) {
+        case D::speed: return unit_named(d, "ft/s");
+        case D::pressure: return unit_named(d, "lbf/ft^2");
+        case D::temperature: return unit_named(d, "degR");
+        case D::length: return unit_named(d, "ft");
+        case D::density: return unit_named(d, "slug/ft^3");
+      }
+      break;
+    case System::aviation:
+      switch (d) {
+        case D::speed: return unit_named(d, "kt");
+        case D::pressure: return unit_named(d, "hPa");
+        case D::temperature: return unit_named(d, "degC");
+        case D::length: return unit_named(d, "ft");
+        case D::density: return unit_named(d, "kg/m^3");
+      }
+      break;
+  }
+  return airdata::si_unit(d);
+}
+
+Column default_column(const ColumnKind& kind, System system) noexcept {
+  Column c;
+  c.kind = &kind;
+  if (kind.has_dimension) {
+    c.unit = &system_unit(system, kind.dimension);
+  } else {
+    c.us = system == System::us;
+  }
+  return c;
 }
 
 namespace {
@@ -66,13 +83,16 @@ constexpr int max_inward_nudges = 16;
 // from nine up that the program itself takes as a VALUE, so the number
 // shown never lies just outside (nine digits of -5000 m in feet,
 // -16404.1995, would). `inward` is the direction of the other end.
-std::string shown_bound(const Request& request, double bound, double inward) {
-  Request plain;  // the same kind and units of VALUE, without an offset
+std::string shown_bound(const Request& request, const ValueWord& value, double bound,
+                        double inward) {
+  Request plain;  // the same kind and units of VALUE, without the day's air
   plain.kind = request.kind;
-  plain.length_unit = request.length_unit;
-  plain.units = request.units;
-  const auto taken = [&plain](double x) {
-    return state_for(plain, x).status == ussa76::Status::ok;
+  plain.has_qnh = request.has_qnh;
+  plain.qnh = request.qnh;
+  const auto taken = [&plain, &value](double x) {
+    Row row;
+    compute_row(plain, value, x, row);
+    return row.status == RowStatus::ok;
   };
   for (int i = 0; i < max_inward_nudges && !taken(bound); ++i)
     bound = std::nextafter(bound, inward);
@@ -89,50 +109,34 @@ std::string shown_bound(const Request& request, double bound, double inward) {
 
 }  // namespace
 
-std::string allowed_values(const Request& request) {
+std::string allowed_values(const Request& request, const ValueWord& value) {
   const ussa76::State low = ussa76::at_geometric(ussa76::min_altitude);
   const ussa76::State high = ussa76::at_geometric(ussa76::max_altitude);
-  const auto span = [&request](const char* what, double a, double b, const char* unit) {
-    return std::string(what) + " from " + shown_bound(request, a, b) + " to " +
-           shown_bound(request, b, a) + " " + unit;
+  const airdata::Unit& unit =
+      value.unit != nullptr ? *value.unit : airdata::si_unit(value_dimension(request.kind));
+  const auto span = [&](const char* what, double a, double b) {
+    a = airdata::from_si(unit, a);
+    b = airdata::from_si(unit, b);
+    return std::string(what) + " from " + shown_bound(request, value, a, b) + " to " +
+           shown_bound(request, value, b, a) + " " + unit.symbol;
   };
-  const bool us = request.units == Units::us;
   switch (request.kind) {
-    case InputKind::pressure: {
-      const ussa76::QuantityInfo& p = ussa76::info(ussa76::Quantity::p);
-      const double f = us ? p.us_per_si : 1.0;
-      return span("pressures", high.pressure * f, low.pressure * f, us ? p.us_unit : p.si_unit);
-    }
-    case InputKind::density: {
-      const ussa76::QuantityInfo& rho = ussa76::info(ussa76::Quantity::rho);
-      const double f = us ? rho.us_per_si : 1.0;
-      return span("densities", high.density * f, low.density * f, us ? rho.us_unit : rho.si_unit);
-    }
+    case InputKind::pressure:
+      return span("pressures", high.pressure, low.pressure);
+    case InputKind::density:
+      return span("densities", high.density, low.density);
     case InputKind::geometric:
     case InputKind::geopotential:
       break;
   }
-  const bool geopotential = request.kind == InputKind::geopotential;
-  double a = geopotential ? low.geopotential_altitude : low.geometric_altitude;
-  double b = geopotential ? high.geopotential_altitude : high.geometric_altitude;
-  const char* unit = "m";
-  switch (request.length_unit) {
-    case LengthUnit::m:
-      break;
-    case LengthUnit::km:
-      a /= metres_per_km;
-      b /= metres_per_km;
-      unit = "km";
-      break;
-    case LengthUnit::ft: {
-      const double per_m = ussa76::info(ussa76::Quantity::Z).us_per_si;
-      a *= per_m;
-      b *= per_m;
-      unit = "ft";
-      break;
-    }
+  if (request.has_qnh) {
+    const double base = interim::pressure_altitude(request.qnh).value;
+    return span("indicated altitudes", low.geopotential_altitude - base,
+                high.geopotential_altitude - base);
   }
-  return span(geopotential ? "geopotential altitudes" : "geometric altitudes", a, b, unit);
+  if (request.kind == InputKind::geopotential)
+    return span("geopotential altitudes", low.geopotential_altitude, high.geopotential_altitude);
+  return span("geometric altitudes", low.geometric_altitude, high.geometric_altitude);
 }
 
 }  // namespace atmtable

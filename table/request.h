@@ -1,8 +1,13 @@
 // What a run of atmtable was asked for, once its arguments are read and
-// checked, and the one place that turns a VALUE into the standard's State.
+// checked: the VALUEs with their units, the columns with theirs, and the
+// conditions every row shares (an offset or outside air temperature, an
+// airspeed, an altimeter setting). Free of CLI11 and of POSIX, so that any
+// face can build one and have the same rows.
 #ifndef TABLE_REQUEST_H
 #define TABLE_REQUEST_H
 
+#include "airdata/airdata.h"
+#include "table/columns.h"
 #include "table/value_list.h"
 #include "ussa76/ussa76.h"
 
@@ -13,11 +18,13 @@ namespace atmtable {
 
 // What the VALUEs are.
 enum class InputKind : unsigned char { geometric, geopotential, pressure, density };
-// The unit of altitude VALUEs (--in).
-enum class LengthUnit : unsigned char { m, km, ft };
-// Output units, and the unit of pressure and density VALUEs (--units).
-enum class Units : unsigned char { si, us };
+// The unit systems -u chooses: the default unit of every dimension.
+enum class System : unsigned char { si, us, aviation };
 enum class Format : unsigned char { text, csv, tsv, json };
+// What csv and tsv headers show: "T (K)", or the bare "T".
+enum class Header : unsigned char { units, names };
+// What a row outside the standard (or the relations) does.
+enum class Outside : unsigned char { error, skip, blank };
 
 // Significant digits in text tables: 1 up to the 17 that tell any two
 // doubles apart; more would only show the binary expansion's noise.
@@ -25,29 +32,60 @@ constexpr int min_digits = 1;
 constexpr int max_digits = 17;
 constexpr int default_digits = 6;
 
-// One VALUE word as given, and what it reads as.
+// One VALUE word as given, what it reads as, and the unit of its numbers.
 struct ValueWord {
   std::string word;
   ValueRange range;
+  const airdata::Unit* unit = nullptr;  // nullptr: SI
+};
+
+// One column of the table and the unit it is shown in. `unit` is set for a
+// column whose dimension the units table has; `us` shows any other of the
+// standard's quantities in its US customary unit.
+struct Column {
+  const ColumnKind* kind = nullptr;
+  const airdata::Unit* unit = nullptr;
+  bool us = false;
 };
 
 struct Request {
   InputKind kind = InputKind::geometric;
-  LengthUnit length_unit = LengthUnit::m;
-  Units units = Units::si;
+  System system = System::si;
   Format format = Format::text;
+  Header header = Header::units;
+  Outside outside = Outside::error;
   int digits = default_digits;
   double offset = 0;  // kelvin
-  std::vector<ussa76::Quantity> columns;
+  // The air's own temperature at every row (K), and its dew point.
+  bool has_oat = false;
+  double oat = 0;
+  bool has_dewpoint = false;
+  double dewpoint = 0;
+  // One airspeed held along the rows: m/s, or the Mach number.
+  bool has_speed = false;
+  airdata::Speed speed_kind = airdata::Speed::cas;
+  double speed = 0;
+  // An altimeter setting (Pa): the VALUEs are indicated altitudes.
+  bool has_qnh = false;
+  double qnh = 0;
+  std::vector<Column> columns;
   std::vector<ValueWord> values;
 };
 
-// The standard at one VALUE, in SI units, as the request reads it.
-ussa76::State state_for(const Request& request, double value) noexcept;
+// The dimension of a request's VALUEs.
+airdata::Dimension value_dimension(InputKind kind) noexcept;
 
-// What the VALUEs may be for this request, in its units, for messages:
-// "geometric altitudes from -5000 to 1000000 m".
-std::string allowed_values(const Request& request);
+// The unit a system shows a dimension in.
+const airdata::Unit& system_unit(System system, airdata::Dimension dimension) noexcept;
+
+// A column of `kind` as `system` shows it: in the system's unit of its
+// dimension, or in its US customary unit for us where the units table
+// lacks its dimension.
+Column default_column(const ColumnKind& kind, System system) noexcept;
+
+// What the VALUEs may be for this request, in the unit of `value`, for
+// messages: "geometric altitudes from -5000 to 1000000 m".
+std::string allowed_values(const Request& request, const ValueWord& value);
 
 }  // namespace atmtable
 

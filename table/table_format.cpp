@@ -18,15 +18,41 @@ constexpr std::string_view undefined_text = "-";
 constexpr int widest_number(int digits) { return 1 + digits + 1 + 5; }
 
 // Room for one field: a shortest round-trip double is at most 24 characters
-// ("-2.2250738585072014e-308"), a 17-digit general one no more, plus the
-// padding of a text column.
+// ("-2.2250738585072014e-308"), a 17-digit general one no more, a plain
+// altitude (below 10^17) fewer, plus the padding of a text column.
 constexpr std::size_t field_room = 64;
 static_assert(widest_number(max_digits) <= 32, "a text column fits its buffer");
 static_assert(field_room <= Writer::max_reserve, "a field is one reservation");
 
-void put_shortest(double x, Writer& out) noexcept {
-  char* at = out.reserve(field_room);
-  out.commit(std::to_chars(at, at + field_room, x).ptr);
+// Doubles beyond 2^53 are not all integers a reader can hold exactly; such
+// a number written as digits (55465278245106409472) becomes an object or an
+// error in some readers, so it goes in exponent form.
+constexpr double largest_plain_integer = 9007199254740992.0;  // 2^53
+
+// Text altitudes keep plain digits up to here (1000 km is 3280840 ft).
+constexpr double largest_plain_altitude = 1e15;
+
+// Whole numbers up to 2^53 in plain digits (1000000, not the shorter
+// 1e+06), as a VALUE is usually typed; beyond, exponent form; anything else
+// in the shortest form.
+char* machine_number(double x, char* at) noexcept {
+  const double size = std::fabs(x);
+  if (size > largest_plain_integer)
+    return std::to_chars(at, at + field_room, x, std::chars_format::scientific).ptr;
+  if (x == std::trunc(x)) return std::to_chars(at, at + field_room, x, std::chars_format::fixed).ptr;
+  return std::to_chars(at, at + field_room, x).ptr;
+}
+
+char* text_number(double x, int digits, bool plain, char* at) noexcept {
+  char* end = std::to_chars(at, at + field_room, x, std::chars_format::general, digits).ptr;
+  if (!plain || std::fabs(x) < 1 || std::fabs(x) >= largest_plain_altitude ||
+      std::find(at, end, 'e') == end)
+    return end;
+  // 1e+06 as 1000000: the same digits, rounded as general form rounds them,
+  // without the exponent.
+  double rounded = x;
+  std::from_chars(at, end, rounded);
+  return std::to_chars(at, at + field_room, rounded, std::chars_format::fixed, 0).ptr;
 }
 
 void put_padded(std::string_view text, int width, Writer& out) noexcept {
@@ -34,130 +60,180 @@ void put_padded(std::string_view text, int width, Writer& out) noexcept {
   out.put(text);
 }
 
+// Which column is the VALUEs' own quantity.
+bool is_input(const Request& request, const ColumnKind& kind) noexcept {
+  if (!kind.standard || request.has_qnh) return false;
+  switch (request.kind) {
+    case InputKind::geometric:
+      return kind.quantity == ussa76::Quantity::Z;
+    case InputKind::geopotential:
+      return kind.quantity == ussa76::Quantity::H;
+    case InputKind::pressure:
+      return kind.quantity == ussa76::Quantity::p;
+    case InputKind::density:
+      return kind.quantity == ussa76::Quantity::rho;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::string_view TableFormat::unit_label(const Column& column) noexcept {
+  const ColumnKind& kind = *column.kind;
+  if (column.unit != nullptr) {
+    // Geopotential altitudes in metres and feet are m' and ft'.
+    if (kind.geopotential) {
+      if (std::strcmp(column.unit->symbol, "m") == 0) return "m'";
+      if (std::strcmp(column.unit->symbol, "ft") == 0) return "ft'";
+    }
+    return column.unit->symbol;
+  }
+  if (!kind.standard) return "";
+  const ussa76::QuantityInfo& info = ussa76::info(kind.quantity);
+  return column.us ? info.us_unit : info.si_unit;
+}
 
 TableFormat::TableFormat(const Request& request) : request_(request) {
   width_ = widest_number(request.digits);
-  for (const ussa76::Quantity q : request.columns) {
+  for (const Column& c : request.columns) {
     // A JSON object names each key once (a reader of a repeated one keeps
     // either value, or refuses the line), so a quantity asked for twice is
     // one key there; the other formats show it twice, as asked.
-    const bool repeated = std::any_of(columns_.begin(), columns_.end(), [&](const Column& c) {
-      return c.field == ussa76::info(q).field;
-    });
+    const bool repeated = std::any_of(columns_.begin(), columns_.end(),
+                                      [&](const Shown& s) { return s.kind == c.kind; });
+    const ColumnKind& kind = *c.kind;
+    const double us_per_si = c.us && kind.standard ? ussa76::info(kind.quantity).us_per_si : 1.0;
+    const bool plain = kind.has_dimension && kind.dimension == airdata::Dimension::length &&
+                       (!kind.standard || kind.quantity == ussa76::Quantity::Z ||
+                        kind.quantity == ussa76::Quantity::H);
     if (request.format != Format::json || !repeated)
-      columns_.push_back({ussa76::info(q).field, ussa76::info(q).short_name});
-    const int name = static_cast<int>(std::strlen(ussa76::info(q).short_name));
-    const int unit = static_cast<int>(std::strlen(unit_of(q)));
-    if (name > width_) width_ = name;
-    if (unit > width_) width_ = unit;
+      columns_.push_back({c.kind, c.unit, us_per_si, is_input(request, kind), plain});
+    const int name = static_cast<int>(std::strlen(kind.name));
+    const int unit = static_cast<int>(unit_label(c).size());
+    width_ = std::max({width_, name, unit});
+    if (kind.text) {
+      // The longest layer name.
+      width_ = std::max(width_, static_cast<int>(std::strlen("lower stratosphere")));
+    }
   }
 }
 
-const char* TableFormat::unit_of(ussa76::Quantity q) const noexcept {
-  const ussa76::QuantityInfo& info = ussa76::info(q);
-  return request_.units == Units::us ? info.us_unit : info.si_unit;
-}
-
 void TableFormat::write_header(Writer& out) const noexcept {
-  const auto names = [&](std::string_view gap, int width) {
+  const auto fields = [&](std::string_view gap, bool with_units) {
     bool first = true;
-    for (const ussa76::Quantity q : request_.columns) {
+    for (const Column& c : request_.columns) {
       if (!first) out.put(gap);
       first = false;
-      put_padded(ussa76::info(q).short_name, width, out);
+      out.put(c.kind->name);
+      const std::string_view unit = unit_label(c);
+      if (with_units && !unit.empty()) {
+        out.put(" (");
+        out.put(unit);
+        out.put(')');
+      }
     }
     out.put('\n');
   };
+  const bool units = request_.header == Header::units;
   switch (request_.format) {
     case Format::text: {
-      names(column_gap, width_);
       bool first = true;
-      for (const ussa76::Quantity q : request_.columns) {
+      for (const Column& c : request_.columns) {
         if (!first) out.put(column_gap);
         first = false;
-        put_padded(unit_of(q), width_, out);
+        put_padded(c.kind->name, width_, out);
+      }
+      out.put('\n');
+      first = true;
+      for (const Column& c : request_.columns) {
+        if (!first) out.put(column_gap);
+        first = false;
+        put_padded(unit_label(c), width_, out);
       }
       out.put('\n');
       break;
     }
     case Format::csv:
-      names(",", 0);
+      fields(",", units);
       break;
     case Format::tsv:
-      names("\t", 0);
+      fields("\t", units);
       break;
     case Format::json:
       break;  // every line names its own keys
   }
 }
 
-void TableFormat::write_row(const ussa76::State& si, Writer& out) const noexcept {
-  const ussa76::State state = request_.units == Units::us ? ussa76::to_us_customary(si) : si;
-  switch (request_.format) {
-    case Format::text:
-      write_text_row(state, out);
-      break;
-    case Format::csv:
-      write_separated_row(state, ',', out);
-      break;
-    case Format::tsv:
-      write_separated_row(state, '\t', out);
-      break;
-    case Format::json:
-      write_json_row(state, out);
-      break;
-  }
-}
-
-void TableFormat::write_text_row(const ussa76::State& state, Writer& out) const noexcept {
-  bool first = true;
-  for (const Column& column : columns_) {
-    if (!first) out.put(column_gap);
-    first = false;
-    const double x = state.*column.field;
-    if (!std::isfinite(x)) {
-      put_padded(undefined_text, width_, out);
-      continue;
+void TableFormat::put_field(const Shown& column, const Row& row, const ValueWord& value,
+                            bool blank, Writer& out) const noexcept {
+  const bool text = request_.format == Format::text;
+  const bool json = request_.format == Format::json;
+  double x = std::numeric_limits<double>::quiet_NaN();
+  if (column.kind->text) {
+    if (!blank) {
+      if (json) out.put('"');
+      if (text) {
+        put_padded(row.layer, width_, out);
+      } else {
+        out.put(row.layer);
+      }
+      if (json) out.put('"');
+      return;
     }
-    char number[32];
-    const auto result = std::to_chars(number, number + sizeof number, x,
-                                      std::chars_format::general, request_.digits);
-    put_padded(std::string_view(number, static_cast<std::size_t>(result.ptr - number)), width_, out);
+  } else if (column.input && value.unit == column.unit) {
+    // The VALUE shown in the unit it was typed in: its own digits, not a
+    // round trip through SI (1000 ft stays 1000, not 999.9999999999999).
+    x = row.input;
+  } else if (column.input && blank) {
+    x = value.unit != nullptr ? airdata::to_si(*value.unit, row.input) : row.input;
+    x = column.unit != nullptr ? airdata::from_si(*column.unit, x) : x * column.us_per_si;
+  } else if (!blank) {
+    const double si = si_value(row, *column.kind);
+    x = column.unit != nullptr ? airdata::from_si(*column.unit, si) : si * column.us_per_si;
   }
-  out.put('\n');
+  if (!std::isfinite(x)) {
+    if (text) put_padded(undefined_text, width_, out);
+    if (json) out.put("null");
+    return;
+  }
+  if (text) {
+    char number[field_room];
+    const char* end = text_number(x, request_.digits, column.plain, number);
+    put_padded(std::string_view(number, static_cast<std::size_t>(end - number)), width_, out);
+    return;
+  }
+  char* at = out.reserve(field_room);
+  out.commit(machine_number(x, at));
 }
 
-void TableFormat::write_separated_row(const ussa76::State& state, char separator,
-                                      Writer& out) const noexcept {
+void TableFormat::put_row(const Row& row, const ValueWord& value, bool blank,
+                          Writer& out) const noexcept {
+  const std::string_view gap = request_.format == Format::text  ? column_gap
+                               : request_.format == Format::tsv ? std::string_view("\t")
+                                                                : std::string_view(",");
+  if (request_.format == Format::json) out.put('{');
   bool first = true;
-  for (const Column& column : columns_) {
-    if (!first) out.put(separator);
+  for (const Shown& column : columns_) {
+    if (!first) out.put(gap);
     first = false;
-    const double x = state.*column.field;
-    if (std::isfinite(x)) put_shortest(x, out);
-  }
-  out.put('\n');
-}
-
-void TableFormat::write_json_row(const ussa76::State& state, Writer& out) const noexcept {
-  out.put('{');
-  bool first = true;
-  for (const Column& column : columns_) {
-    if (!first) out.put(',');
-    first = false;
-    // Short names are letters and digits: nothing in them needs escaping.
-    out.put('"');
-    out.put(column.name);
-    out.put("\":");
-    const double x = state.*column.field;
-    if (!std::isfinite(x)) {
-      out.put("null");
-    } else {
-      put_shortest(x, out);
+    if (request_.format == Format::json) {
+      // Column names are letters and digits: nothing in them needs escaping.
+      out.put('"');
+      out.put(column.kind->name);
+      out.put("\":");
     }
+    put_field(column, row, value, blank, out);
   }
-  out.put("}\n");
+  out.put(request_.format == Format::json ? std::string_view("}\n") : std::string_view("\n"));
+}
+
+void TableFormat::write_row(const Row& row, const ValueWord& value, Writer& out) const noexcept {
+  put_row(row, value, false, out);
+}
+
+void TableFormat::write_blank_row(const Row& row, const ValueWord& value,
+                                  Writer& out) const noexcept {
+  put_row(row, value, true, out);
 }
 
 }  // namespace atmtable

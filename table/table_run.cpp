@@ -6,15 +6,14 @@ namespace atmtable {
 
 namespace {
 
-// The rows of a range that need looking at. Without an offset the standard
-// refuses a value only for being outside an interval (-5..1000 km, or the
-// pressures and densities the standard takes there, in any unit and kind),
-// and every row of a range lies between its first and its last, so those two
-// decide. An offset can fail in the middle of a range (a cold day whose
-// temperature reaches zero only where the air is coldest), so then every row
-// is looked at.
+// The rows of a range that need looking at. With nothing shared but the
+// altitude the standard refuses a value only for being outside an interval
+// (-5..1000 km, or the pressures and densities the standard takes there,
+// in any unit and kind), and every row of a range lies between its first
+// and its last, so those two decide.
 std::uint64_t check_stride(const Request& request, const ValueRange& range) noexcept {
-  if (request.offset != 0 || range.rows < 2) return 1;
+  const bool every_row = request.offset != 0 || request.has_oat || request.has_speed;
+  if (every_row || range.rows < 2) return 1;
   return range.rows - 1;
 }
 
@@ -22,17 +21,20 @@ std::uint64_t check_stride(const Request& request, const ValueRange& range) noex
 
 RowProblem check_rows(const Request& request) noexcept {
   RowProblem problem;
+  Row row;
   for (std::size_t w = 0; w < request.values.size(); ++w) {
-    const ValueRange& range = request.values[w].range;
-    const std::uint64_t stride = check_stride(request, range);
-    for (std::uint64_t i = 0; i < range.rows; i += stride) {
-      const double value = value_at(range, i);
-      const ussa76::Status status = state_for(request, value).status;
-      if (status != ussa76::Status::ok) {
+    const ValueWord& word = request.values[w];
+    const std::uint64_t stride = check_stride(request, word.range);
+    for (std::uint64_t i = 0; i < word.range.rows; i += stride) {
+      const double value = value_at(word.range, i);
+      compute_row(request, word, value, row);
+      if (row.status != RowStatus::ok) {
         problem.found = true;
         problem.word = w;
         problem.value = value;
-        problem.status = status;
+        problem.status = row.status;
+        problem.standard_status = row.status_detail;
+        problem.air_status = row.air_status;
         return problem;
       }
     }
@@ -40,14 +42,24 @@ RowProblem check_rows(const Request& request) noexcept {
   return problem;
 }
 
-void write_table(const Request& request, Writer& out) {
+std::uint64_t write_table(const Request& request, Writer& out) {
   const TableFormat format(request);
   format.write_header(out);
-  for (const ValueWord& value : request.values) {
-    for (std::uint64_t i = 0; i < value.range.rows && !out.failed(); ++i)
-      format.write_row(state_for(request, value_at(value.range, i)), out);
+  std::uint64_t outside = 0;
+  Row row;
+  for (const ValueWord& word : request.values) {
+    for (std::uint64_t i = 0; i < word.range.rows && !out.failed(); ++i) {
+      compute_row(request, word, value_at(word.range, i), row);
+      if (row.status == RowStatus::ok) {
+        format.write_row(row, word, out);
+        continue;
+      }
+      ++outside;
+      if (request.outside == Outside::blank) format.write_blank_row(row, word, out);
+    }
   }
   out.flush();
+  return outside;
 }
 
 }  // namespace atmtable

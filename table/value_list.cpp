@@ -1,5 +1,7 @@
 #include "table/value_list.h"
 
+#include "table/decimal.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -67,6 +69,30 @@ double row_value(double from, double step, double k) noexcept {
   return std::isfinite(x) ? x : 2 * (from / 2 + k * (step / 2));
 }
 
+// A range whose three numbers are decimals at one exponent: the count of
+// steps is an integer division, and TO is reached when it leaves nothing.
+ValueRange decimal_range(ValueRange range, const Decimal& from, const Decimal& to,
+                         const Decimal& step) noexcept {
+  const std::int64_t span = to.digits - from.digits;  // each under 10^18: no overflow
+  if ((span < 0) != (step.digits < 0) && span != 0) {
+    range.status = ValueStatus::wrong_sign;
+    return range;
+  }
+  const std::int64_t steps = span / step.digits;
+  if (steps >= static_cast<std::int64_t>(max_rows)) {
+    range.status = ValueStatus::too_many_rows;
+    return range;
+  }
+  range.decimal = true;
+  range.first = from.digits;
+  range.increment = step.digits;
+  range.exponent = from.exponent;
+  range.rows = static_cast<std::uint64_t>(steps) + 1;
+  range.to = to_double(from.digits + steps * step.digits, from.exponent);
+  range.status = ValueStatus::ok;
+  return range;
+}
+
 }  // namespace
 
 bool parse_number(std::string_view text, double& out) noexcept {
@@ -116,6 +142,11 @@ ValueRange parse_value(std::string_view word) noexcept {
     range.status = ValueStatus::zero_step;
     return range;
   }
+  Decimal f, t, s;
+  if (parse_decimal(word.substr(0, first), f) &&
+      parse_decimal(word.substr(first + 1, second - first - 1), t) &&
+      parse_decimal(word.substr(second + 1), s) && s.digits != 0 && common_exponent(f, t, s))
+    return decimal_range(range, f, t, s);
   // The number of whole steps from FROM to TO; negative when STEP leads
   // away from TO. Compared before any conversion to an integer, so a huge
   // or infinite quotient cannot overflow.
@@ -148,6 +179,8 @@ ValueRange parse_value(std::string_view word) noexcept {
 
 double value_at(const ValueRange& range, std::uint64_t i) noexcept {
   if (i + 1 >= range.rows) return range.to;
+  if (range.decimal)
+    return to_double(range.first + static_cast<std::int64_t>(i) * range.increment, range.exponent);
   return row_value(range.from, range.step, static_cast<double>(i));
 }
 

@@ -1,6 +1,10 @@
 // The VALUEs of a table: a number, or an inclusive range FROM:TO:STEP whose
-// rows are FROM + i·STEP (each computed from i, never by adding up), the
-// last row being TO itself when the steps reach it to within rounding.
+// rows are FROM + i·STEP, each computed from i, never by adding up. A range
+// counts in decimal: its rows are the doubles nearest the decimal numbers
+// FROM + i·STEP (0:1:0.1 has 0.3, not 3·0.1 = 0.30000000000000004), and
+// its last row is TO when the steps reach it exactly. A range whose numbers
+// need more than 18 significant digits together, or exponents far apart,
+// counts in doubles instead, reaching TO to within rounding.
 #ifndef TABLE_VALUE_LIST_H
 #define TABLE_VALUE_LIST_H
 
@@ -29,6 +33,11 @@ struct ValueRange {
   double to = 0;     // the last row's value (TO, or the last step short of it)
   double step = 0;
   std::uint64_t rows = 0;
+  // A range counted in decimal: row i is (first + i·increment)·10^exponent.
+  bool decimal = false;
+  std::int64_t first = 0;
+  std::int64_t increment = 0;
+  int exponent = 0;
 };
 
 // Reads one VALUE word: a number as std::from_chars reads it (with an

@@ -34,7 +34,13 @@ const Case cases[] = {
     // keeps the count off a whole number (2.9999996 steps).
     {"999999.9997:1000000:0.0001", ValueStatus::ok, 4, 1000000},
     {"-4999.9999997:-5000:-0.0000001", ValueStatus::ok, 4, -5000},
-    {"999999.9997:1000000.00015:0.0001", ValueStatus::ok, 5, 999999.9997 + 4 * 0.0001},
+    {"999999.9997:1000000.00015:0.0001", ValueStatus::ok, 5, 1000000.0001},
+    // Decimal counting: the rows are tenths, exactly, not multiples of 0.1.
+    {"0:0.7:0.1", ValueStatus::ok, 8, 0.7},
+    {"1e3:1.5e3:0.5e2", ValueStatus::ok, 11, 1500},
+    {"0.000001:0.000003:0.000001", ValueStatus::ok, 3, 0.000003},
+    // Twenty significant digits: counted in doubles, to within rounding.
+    {"0:1:0.10000000000000000001", ValueStatus::ok, 11, 1},
     {"-5000:1000000:10", ValueStatus::ok, 100501, 1000000},
     {"0:9999999:1", ValueStatus::ok, 10000000, 9999999},  // exactly the most
     {"0:10000000:1", ValueStatus::too_many_rows, 0, 0},
@@ -100,11 +106,15 @@ TEST(ValueList, OneRangeKeepsToTheRowLimit) {
     ValueStatus status;
   };
   static const Limit limits[] = {
+      // Counted in decimal: exactly, so 9999999.9999999 is short of a step.
       {"1:10000000:1", ValueStatus::ok},
       {"0:10000000:1", ValueStatus::too_many_rows},
-      // 9999999.9999999 steps: within rounding of 10^7, so TO is a row.
-      {"0:9999999.9999999:1", ValueStatus::too_many_rows},
-      {"0:9999998.9999999:1", ValueStatus::ok},
+      {"0:9999999.9999999:1", ValueStatus::ok},
+      // Counted in doubles (21 digits): 9999999.995 steps is within
+      // rounding of 10^7, so TO is a row, one too many.
+      {"0:9999999.9950000000001:1", ValueStatus::too_many_rows},
+      {"0:9999999.0000000000001:1", ValueStatus::ok},
+      {"0:1e7:1.00000000000000000001", ValueStatus::too_many_rows},
       {"0:9.999999e-294:1e-300", ValueStatus::ok},
       {"0:1e-293:1e-300", ValueStatus::too_many_rows},
   };
@@ -118,10 +128,27 @@ TEST(ValueList, OneRangeKeepsToTheRowLimit) {
   }
 }
 
-TEST(ValueList, RowsAreFromPlusIndexTimesStep) {
+// A range counts in decimal: row i is the double nearest FROM + i·STEP
+// worked in decimal, 3 tenths and 7 tenths, not 3·0.1 = 0.30000000000000004.
+TEST(ValueList, DecimalRangesCountInDecimal) {
   const ValueRange range = parse_value("0:1:0.1");
   ASSERT_EQ(range.status, ValueStatus::ok);
-  // Adding 0.1 up gives 0.7999999999999999 at the eighth; 8 · 0.1 is 0.8.
+  EXPECT_EQ(value_at(range, 3), 0.3);
+  EXPECT_EQ(value_at(range, 7), 0.7);
+  EXPECT_EQ(value_at(range, 8), 0.8);
+  const ValueRange feet = parse_value("-16404.2:16404.2:0.1");
+  ASSERT_EQ(feet.status, ValueStatus::ok);
+  EXPECT_EQ(value_at(feet, 1), -16404.1);
+  EXPECT_EQ(value_at(feet, 164042), 0.0);
+  EXPECT_EQ(value_at(feet, 164043), 0.1);
+}
+
+// Counted in doubles, the rows are FROM + i·STEP in double arithmetic, each
+// from its index: adding up 0.1 would give 0.7999999999999999 at the
+// eighth, and 8 · 0.1 is 0.8.
+TEST(ValueList, RowsAreFromPlusIndexTimesStep) {
+  const ValueRange range = parse_value("0:1:0.10000000000000000001");
+  ASSERT_EQ(range.status, ValueStatus::ok);
   EXPECT_EQ(value_at(range, 3), 3 * 0.1);
   EXPECT_EQ(value_at(range, 7), 0.7000000000000001);
   EXPECT_EQ(value_at(range, 8), 0.8);

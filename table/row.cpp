@@ -1,0 +1,121 @@
+#include "table/row.h"
+
+#include "table/interim_airdata.h"
+
+#include <cmath>
+#include <limits>
+
+namespace atmtable {
+
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double sea_level_temperature = 288.15;  // K
+constexpr double sea_level_pressure = 101325.0;   // Pa
+
+double& extra(Row& row, Extra e) { return row.extra[static_cast<std::size_t>(e)]; }
+
+// The standard at an altitude VALUE in SI (m, or m' for geopotential and
+// indicated altitudes) with a temperature offset.
+ussa76::State at_altitude(const Request& request, double si, double offset) noexcept {
+  if (request.has_qnh) {
+    // An indicated altitude at the setting is the pressure altitude h + H_p(QNH).
+    const double base = interim::pressure_altitude(request.qnh).value;
+    return ussa76::at_geopotential(si + base, offset);
+  }
+  return request.kind == InputKind::geopotential ? ussa76::at_geopotential(si, offset)
+                                                 : ussa76::at_geometric(si, offset);
+}
+
+ussa76::State standard_state(const Request& request, double si, double offset) noexcept {
+  switch (request.kind) {
+    case InputKind::geometric:
+    case InputKind::geopotential:
+      return at_altitude(request, si, offset);
+    case InputKind::pressure: {
+      ussa76::State s = ussa76::from_pressure(si);
+      // The pressure altitude is the standard's; an offset day keeps the
+      // standard's pressure there and shifts the temperature.
+      if (s.status == ussa76::Status::ok && offset != 0)
+        s = ussa76::at_geometric(s.geometric_altitude, offset);
+      return s;
+    }
+    case InputKind::density:
+      return ussa76::from_density(si);
+  }
+  return ussa76::State{};
+}
+
+void refuse(Row& row, RowStatus status) noexcept {
+  row.status = status;
+  row.state = ussa76::State{};
+  for (double& x : row.extra) x = nan;
+  row.layer = "";
+}
+
+}  // namespace
+
+void compute_row(const Request& request, const ValueWord& word, double value, Row& row) noexcept {
+  row.input = value;
+  row.status = RowStatus::ok;
+  row.status_detail = ussa76::Status::ok;
+  row.air_status = airdata::Status::ok;
+  const double si = word.unit != nullptr ? airdata::to_si(*word.unit, value) : value;
+  row.state = standard_state(request, si, request.offset);
+  if (row.state.status == ussa76::Status::ok && request.has_oat) {
+    // The air's temperature instead of the standard's: the offset that
+    // takes this altitude's standard temperature to it.
+    const double offset = request.oat - row.state.temperature;
+    if (offset != 0) row.state = ussa76::at_geometric(row.state.geometric_altitude, offset);
+  }
+  if (row.state.status != ussa76::Status::ok) {
+    row.status_detail = row.state.status;
+    refuse(row, RowStatus::outside);
+    return;
+  }
+  const ussa76::State& s = row.state;
+  if (request.has_dewpoint) {
+    const airdata::Value humid =
+        interim::humid_air_density(s.pressure, s.temperature, request.dewpoint);
+    if (humid.status != airdata::Status::ok) {
+      row.air_status = humid.status;
+      refuse(row, RowStatus::relations);
+      return;
+    }
+    row.state.density = humid.value;
+  }
+  extra(row, Extra::theta) = s.temperature / sea_level_temperature;
+  extra(row, Extra::delta) = s.pressure / sea_level_pressure;
+  extra(row, Extra::sigma) = s.density / sea_level_density;
+  row.layer = layer_name(s);
+  const airdata::Value da = interim::density_altitude(s.density);
+  extra(row, Extra::DA) = da.status == airdata::Status::ok ? da.value : nan;
+  for (const Extra e : {Extra::CAS, Extra::EAS, Extra::TAS, Extra::Mach, Extra::qc, Extra::q})
+    extra(row, e) = nan;
+  if (request.has_speed) {
+    // The relations hold in the standard's lower atmosphere, to 86 km,
+    // where its speed of sound is defined.
+    const airdata::Airspeeds v =
+        std::isfinite(s.speed_of_sound)
+            ? interim::airspeeds(request.speed_kind, request.speed, s.pressure, s.temperature)
+            : airdata::Airspeeds{airdata::Status::out_of_range};
+    if (v.status != airdata::Status::ok) {
+      row.air_status = v.status;
+      refuse(row, RowStatus::relations);
+      return;
+    }
+    extra(row, Extra::CAS) = v.cas;
+    extra(row, Extra::EAS) = v.eas;
+    extra(row, Extra::TAS) = v.tas;
+    extra(row, Extra::Mach) = v.mach;
+    extra(row, Extra::qc) = v.impact_pressure;
+    extra(row, Extra::q) = v.dynamic_pressure;
+  }
+}
+
+double si_value(const Row& row, const ColumnKind& kind) noexcept {
+  if (kind.standard) return row.state.*(ussa76::info(kind.quantity).field);
+  return row.extra[static_cast<std::size_t>(kind.extra)];
+}
+
+}  // namespace atmtable
