@@ -140,7 +140,7 @@ bool read_quantities(const std::string& list, std::vector<ColumnWord>& columns,
       std::string why;
       column.unit = unit_for(column.kind->dimension, spelling, why);
       if (column.unit == nullptr) {
-        message = "quantity " + quote(name) + " in --quantities: " + why;
+        message = "quantity " + quote(name) + " in --quantities has " + why;
         return false;
       }
     }
@@ -380,7 +380,7 @@ bool read_conditions(const Words& w, Request& r, std::string& message) {
     r.has_speed = true;
     r.speed_kind = speed_kinds[i];
     if (r.speed_kind == airdata::Speed::mach) {
-      if (!parse_number(w.speed[i], r.speed) || r.speed < 0) {
+      if (!parse_number(w.speed[i], r.speed) || r.speed < 0 || r.speed > airdata::max_mach) {
         message = "--mach " + quote(w.speed[i]) +
                   " is not allowed; allowed: a Mach number from 0 to " +
                   std::to_string(static_cast<int>(airdata::max_mach));
@@ -647,8 +647,7 @@ CommandLine read_command_line(int argc, const char* const* argv) {
     std::string why;
     bare = unit_for(dimension, w.in, why);
     if (bare == nullptr)
-      return refuse("--in " + quote(w.in) + ": " + why + " (the VALUEs are " + kind_name(r.kind) +
-                    ")");
+      return refuse("--in has " + why + " (the VALUEs are " + kind_name(r.kind) + ")");
   } else if (!is_altitude(r.kind) || r.system == System::aviation) {
     bare = &system_unit(r.system, dimension);
   }

@@ -75,10 +75,11 @@ int run_program(int argc, const char* const* argv, Writer& out, Say say) {
   }
   const std::uint64_t outside = write_table(request, out);
   const int status = finish(out, "the table", say);
-  if (outside > 0 && status == exit_ok && !out.failed()) {
+  // Left-out rows leave no trace in the table, so the count is told; blank
+  // rows show themselves.
+  if (request.outside == Outside::skip && outside > 0 && status == exit_ok && !out.failed())
     say(std::to_string(outside) + (outside == 1 ? " row was" : " rows were") +
-        " outside the standard and " + (request.outside == Outside::skip ? "left out" : "left blank"));
-  }
+        " outside the standard and left out");
   return status;
 }
 

@@ -61,10 +61,12 @@ const airdata::Unit& system_unit(System system, airdata::Dimension d) noexcept {
 Column default_column(const ColumnKind& kind, System system) noexcept {
   Column c;
   c.kind = &kind;
-  if (kind.has_dimension) {
+  // US customary columns of the standard's quantities are the standard's
+  // own US view, to the bit; the others come from the units table.
+  if (system == System::us && kind.standard) {
+    c.us = true;
+  } else if (kind.has_dimension) {
     c.unit = &system_unit(system, kind.dimension);
-  } else {
-    c.us = system == System::us;
   }
   return c;
 }

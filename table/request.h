@@ -79,8 +79,8 @@ airdata::Dimension value_dimension(InputKind kind) noexcept;
 const airdata::Unit& system_unit(System system, airdata::Dimension dimension) noexcept;
 
 // A column of `kind` as `system` shows it: in the system's unit of its
-// dimension, or in its US customary unit for us where the units table
-// lacks its dimension.
+// dimension; with us, the standard's quantities in the standard's own US
+// customary view (the same doubles as ussa76::to_us_customary).
 Column default_column(const ColumnKind& kind, System system) noexcept;
 
 // What the VALUEs may be for this request, in the unit of `value`, for

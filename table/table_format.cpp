@@ -78,6 +78,16 @@ bool is_input(const Request& request, const ColumnKind& kind) noexcept {
 
 }  // namespace
 
+bool TableFormat::Shown::typed_unit(const ValueWord& value) const noexcept {
+  if (value.unit == unit) return true;
+  if (unit != nullptr || value.unit == nullptr || !kind->standard) return false;
+  // The standard's US view names its units as the units table does (ft,
+  // lbf/ft^2, slug/ft^3), geopotential feet with a prime.
+  std::string_view us = ussa76::info(kind->quantity).us_unit;
+  if (!us.empty() && us.back() == '\'') us.remove_suffix(1);
+  return us == value.unit->symbol;
+}
+
 std::string_view TableFormat::unit_label(const Column& column) noexcept {
   const ColumnKind& kind = *column.kind;
   if (column.unit != nullptr) {
@@ -180,7 +190,7 @@ void TableFormat::put_field(const Shown& column, const Row& row, const ValueWord
       if (json) out.put('"');
       return;
     }
-  } else if (column.input && value.unit == column.unit) {
+  } else if (column.input && column.typed_unit(value)) {
     // The VALUE shown in the unit it was typed in: its own digits, not a
     // round trip through SI (1000 ft stays 1000, not 999.9999999999999).
     x = row.input;

@@ -39,6 +39,8 @@ class TableFormat {
     double us_per_si;           // or scaled by this (1 for SI)
     bool input;                 // the VALUEs' own quantity
     bool plain;                 // an altitude: no exponent in text
+    // Whether the column shows the unit `value` was typed in.
+    bool typed_unit(const ValueWord& value) const noexcept;
   };
 
   void put_field(const Shown& column, const Row& row, const ValueWord& value, bool blank,

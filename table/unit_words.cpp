@@ -84,7 +84,7 @@ const airdata::Unit* unit_for(airdata::Dimension dimension, std::string_view spe
     case airdata::UnitStatus::ok:
       return found.unit;
     case airdata::UnitStatus::wrong_dimension:
-      problem = quote(spelling) + " is a unit of " + airdata::to_string(found.unit->dimension) +
+      problem = "unit " + quote(spelling) + " of " + airdata::to_string(found.unit->dimension) +
                 ", not of " + airdata::to_string(dimension) + "; allowed: " +
                 airdata::spellings(dimension);
       return nullptr;

@@ -21,8 +21,8 @@ struct UnitWord {
 UnitWord split_unit(std::string_view word);
 
 // The unit spelled `spelling` for a quantity of `dimension`; on failure the
-// message's end, "unknown unit 'x'; allowed: ..." or "'hPa' is a pressure
-// unit; allowed: ...", and nullptr.
+// message's end, "unknown unit 'x'; allowed: ..." or "unit 'hPa' of
+// pressure, not of length; allowed: ...", and nullptr.
 const airdata::Unit* unit_for(airdata::Dimension dimension, std::string_view spelling,
                               std::string& problem);
 

@@ -27,7 +27,7 @@ INNER = METRES[(METRES > -5000.0) & (METRES < 1e6)]
 
 def table(options, values):
     """atmtable's csv for `values` as a dict of float arrays by short name."""
-    command = [ATMTABLE, "-f", "csv", "-q", "all", *options, "--",
+    command = [ATMTABLE, "-f", "csv", "--header", "names", "-u", "si", "-q", "all", *options, "--",
                *(repr(float(v)) for v in values)]
     done = subprocess.run(command, capture_output=True, text=True, timeout=60)
     assert done.returncode == 0, done.stderr
@@ -67,4 +67,10 @@ CASES = [
 
 @pytest.mark.parametrize("name, options, binding, values", CASES, ids=[c[0] for c in CASES])
 def test_identical_to_the_library(name, options, binding, values):
-    assert_identical(binding(np.asarray(values)), table(options, values))
+    result, columns = binding(np.asarray(values)), table(options, values)
+    # The VALUEs' own column shows the VALUEs as typed (atmtable's echo rule).
+    echoed = {"--pressure": "p", "--density": "rho"}.get(options[0] if options else "")
+    if echoed:
+        assert (columns[echoed] == np.asarray(values, dtype=float)).all()
+        columns[echoed] = result[echoed]
+    assert_identical(result, columns)

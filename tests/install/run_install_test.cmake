@@ -135,7 +135,7 @@ foreach(file bin/atmtable share/man/man1/atmtable.1)
 endforeach()
 execute_process(COMMAND ${prefix}/bin/atmtable -f csv -q Z,T,p 0
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT out STREQUAL "Z,T,p\n0,288.15,101325\n")
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "Z (m),T (K),p (Pa)\n0,288.15,101325\n")
   message(FATAL_ERROR "installed atmtable exited with ${rc} and wrote\n[${out}${err}]")
 endif()
 

@@ -36,20 +36,20 @@ const ErrorCase usage_errors[] = {
      "atmtable: --format: 1 required FORMAT missing; see atmtable --help"},
     {"unknown quantity", {"-q", "Z,Temp", "0"}, 2,
      "atmtable: unknown quantity 'Temp' in --quantities 'Z,Temp'; allowed: a comma-separated "
-     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH, or all"},
+     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,layer,DA,CAS,EAS,TAS,Mach,qc,q, each with an optional :UNIT, or all"},
     {"quantity names are case-sensitive", {"-q", "z", "0"}, 2,
      "atmtable: unknown quantity 'z' in --quantities 'z'; allowed: a comma-separated "
-     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH, or all"},
+     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,layer,DA,CAS,EAS,TAS,Mach,qc,q, each with an optional :UNIT, or all"},
     {"empty quantity in the list", {"-q", "Z,", "0"}, 2,
      "atmtable: empty quantity name in --quantities 'Z,'; allowed: a comma-separated "
-     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH, or all"},
-    {"VALUE not a number", {"0", "1km"}, 2,
-     "atmtable: VALUE '1km' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
+     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,layer,DA,CAS,EAS,TAS,Mach,qc,q, each with an optional :UNIT, or all"},
+    {"VALUE not a number", {"0", "one"}, 2,
+     "atmtable: VALUE 'one' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
     {"VALUE infinite", {"inf"}, 2,
      "atmtable: VALUE 'inf' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
     {"control characters shown, not sent", {"1\n\x1b[2J\\"}, 2,
-     "atmtable: VALUE '1\\x0a\\x1b[2J\\x5c' is not a number; allowed: a finite number or a "
-     "range FROM:TO:STEP"},
+     "atmtable: VALUE '1\\x0a\\x1b[2J\\x5c' has unknown unit '\\x0a\\x1b[2J\\x5c'; allowed: "
+     "m (metre, meter, metres, meters), km, ft (foot, feet), mi (mile, miles), FL (the VALUEs are altitudes)"},
     {"VALUE empty", {""}, 2,
      "atmtable: VALUE '' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
     {"range with two parts", {"0:100"}, 2,
@@ -80,27 +80,29 @@ const ErrorCase usage_errors[] = {
      "10000000 rows in all"},
     {"no VALUE", {"-q", "Z"}, 2,
      "atmtable: no VALUE given; usage: atmtable [options] VALUE... (see --help)"},
-    {"unknown --in", {"--in", "mi", "0"}, 2,
-     "atmtable: unknown unit 'mi' for --in; allowed: m, km, ft"},
-    {"--in with pressures", {"--pressure", "--in", "ft", "1000"}, 2,
-     "atmtable: --in is for altitudes, not for --pressure VALUEs; allowed: --units si|us for "
-     "their unit"},
+    {"unknown --in", {"--in", "parsec", "0"}, 2,
+     "atmtable: unknown unit 'parsec' for --in; allowed: a unit of the VALUEs' kind, m (metre, meter, metres, meters), km, ft (foot, feet), mi (mile, miles), FL for "
+     "altitudes"},
+    {"--in of another kind than the VALUEs", {"--pressure", "--in", "ft", "1000"}, 2,
+     "atmtable: --in has unit 'ft' of length, not of pressure; allowed: Pa, hPa (mb, mbar, millibar), kPa, inHg, mmHg, psi (lbf/in^2, lbf/in2, lbf/in\xc2\xb2), lbf/ft^2 (lbf/ft2, lbf/ft\xc2\xb2, psf) (the VALUEs "
+     "are pressures)"},
     {"unknown --units", {"-u", "imperial", "0"}, 2,
-     "atmtable: unknown units 'imperial' for --units; allowed: si, us"},
+     "atmtable: unknown units 'imperial' for --units; allowed: si, us, aviation"},
     {"unknown --format", {"-f", "xml", "0"}, 2,
      "atmtable: unknown format 'xml' for --format; allowed: text, csv, tsv, json"},
     // A word list's own names only, not the numbers CLI11 keeps them as.
     {"--format by number", {"-f", "1", "0"}, 2,
      "atmtable: unknown format '1' for --format; allowed: text, csv, tsv, json"},
     {"--units by number", {"-u", "0", "0"}, 2,
-     "atmtable: unknown units '0' for --units; allowed: si, us"},
+     "atmtable: unknown units '0' for --units; allowed: si, us, aviation"},
     {"--in by number", {"--in", "2", "0"}, 2,
-     "atmtable: unknown unit '2' for --in; allowed: m, km, ft"},
+     "atmtable: unknown unit '2' for --in; allowed: a unit of the VALUEs' kind, m (metre, meter, metres, meters), km, ft (foot, feet), mi (mile, miles), FL for "
+     "altitudes"},
     {"--digits in hexadecimal", {"--digits", "0x10", "0"}, 2,
      "atmtable: --digits '0x10' is not allowed; allowed: a whole number from 1 to 17"},
     {"--in with densities", {"--in", "km", "--density", "1"}, 2,
-     "atmtable: --in is for altitudes, not for --density VALUEs; allowed: --units si|us for "
-     "their unit"},
+     "atmtable: --in has unit 'km' of length, not of density; allowed: kg/m^3 (kg/m3, kg/m\xc2\xb3), g/m^3 (g/m3, g/m\xc2\xb3), slug/ft^3 (slug/ft3, slug/ft\xc2\xb3) (the VALUEs "
+     "are densities)"},
     {"geopotential densities", {"--density", "--geopotential", "1"}, 2,
      "atmtable: --density cannot be used with --geopotential; allowed: one of "
      "--geopotential, --pressure, --density"},
@@ -112,11 +114,71 @@ const ErrorCase usage_errors[] = {
     {"a very long quantity", {"-q", "Z," + std::string(130000, 'y'), "0"}, 2,
      ("atmtable: unknown quantity '" + std::string(60, 'y') + "...' in --quantities 'Z," +
       std::string(58, 'y') + "...'; allowed: a comma-separated list of Z,H,T,TM,p,rho,g,M,Hp,"
-      "sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH, or all")},
+      "sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,layer,DA,CAS,EAS,TAS,"
+      "Mach,qc,q, each with an optional :UNIT, or all")},
     // Cut where a character starts: 59 bytes, not inside the 30th "é".
     {"a long word cut between characters", {"1" + repeated("\xc3\xa9", 40)}, 2,
-     "atmtable: VALUE '1" + repeated("\xc3\xa9", 29) +
-         "...' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
+     "atmtable: VALUE '1" + repeated("\xc3\xa9", 29) + "...' has unknown unit '" +
+         repeated("\xc3\xa9", 30) + "...'; allowed: m (metre, meter, metres, meters), km, ft (foot, feet), mi (mile, miles), FL (the VALUEs are altitudes)"},
+    // Units on VALUEs and columns, and the options of the day's air.
+    {"a VALUE of another kind", {"1013hPa"}, 2,
+     "atmtable: VALUE '1013hPa' has unit 'hPa' of pressure, not of length; allowed: m (metre, meter, metres, meters), km, ft (foot, feet), mi (mile, miles), FL "
+     "(the VALUEs are altitudes)"},
+    {"a range in two units", {"0ft:1km:1ft"}, 2,
+     "atmtable: VALUE '0ft:1km:1ft' has parts in different units; allowed: one unit for a "
+     "whole range"},
+    {"a column unit of another dimension", {"-q", "T:kt", "0"}, 2,
+     "atmtable: quantity 'T' in --quantities has unit 'kt' of speed, not of temperature; "
+     "allowed: K (kelvin), degC (C, \xc2\xb0""C, \xe2\x84\x83, celsius), degF (F, \xc2\xb0""F, "
+     "\xe2\x84\x89, fahrenheit), degR (R, \xc2\xb0""R, rankine)"},
+    {"a column without units to choose", {"-q", "g:ft/s", "0"}, 2,
+     "atmtable: quantity 'g' in --quantities has no unit to choose; allowed: :UNIT after a "
+     "length, speed, pressure, temperature or density"},
+    {"two airspeeds", {"--mach", "0.5", "--cas", "100", "0"}, 2,
+     "atmtable: --mach cannot be used with --cas; allowed: one airspeed, --cas, --eas, --tas "
+     "or --mach"},
+    {"airspeed columns without an airspeed", {"-q", "Z,CAS", "0"}, 2,
+     "atmtable: the airspeed columns (CAS, EAS, TAS, Mach, qc, q) need one airspeed; "
+     "allowed: --cas, --eas, --tas or --mach V"},
+    {"a speed of another dimension", {"--cas", "5hPa", "0"}, 2,
+     "atmtable: --cas '5hPa' has unit 'hPa' of pressure, not of speed; allowed: m/s (mps), kt "
+     "(kts, knot, knots, kn), km/h (kmh, kph), mph (mi/h), ft/s (fps)"},
+    {"a negative speed", {"--tas", "-5kt", "0"}, 2,
+     "atmtable: --tas '-5kt' is negative; allowed: a speed of 0 or more"},
+    {"a Mach number beyond the relations", {"--mach", "6", "0"}, 2,
+     "atmtable: --mach '6' is not allowed; allowed: a Mach number from 0 to 5"},
+    {"a dew point without the air's temperature", {"--dewpoint", "10C", "0"}, 2,
+     "atmtable: --dewpoint needs --oat; allowed: --oat T --dewpoint T"},
+    {"a dew point above the air's temperature", {"--oat", "10C", "--dewpoint", "20C", "0"}, 2,
+     "atmtable: --dewpoint '20C' is above --oat '10C' or at or below absolute zero; allowed: "
+     "a dew point from above 0 K to the air's temperature"},
+    {"an air temperature and an offset", {"--oat", "30C", "--offset", "5", "0"}, 2,
+     "atmtable: --oat cannot be used with --offset; allowed: one of them (the air's "
+     "temperature, or its difference from the standard's)"},
+    {"an air temperature with densities", {"--oat", "30C", "--density", "1"}, 2,
+     "atmtable: --oat cannot be used with --density; a density altitude is the standard's own"},
+    {"an air temperature below absolute zero", {"--oat", "-300C", "0"}, 2,
+     "atmtable: --oat '-300C' is at or below absolute zero; allowed: a temperature above 0 K"},
+    {"an air temperature that is no temperature", {"--oat", "warm", "0"}, 2,
+     "atmtable: --oat 'warm' is not a number; allowed: a finite number with an optional unit "
+     "(K (kelvin), degC (C, \xc2\xb0""C, \xe2\x84\x83, celsius), degF (F, \xc2\xb0""F, \xe2\x84\x89, "
+     "fahrenheit), degR (R, \xc2\xb0""R, rankine))"},
+    {"an altimeter setting with pressures", {"--qnh", "1013hPa", "--pressure", "1"}, 2,
+     "atmtable: --qnh makes the VALUEs indicated altitudes; it cannot be used with --pressure"},
+    {"an altimeter setting with geopotential altitudes", {"--qnh", "1013hPa", "--geopotential", "0"},
+     2,
+     "atmtable: --qnh makes the VALUEs indicated altitudes; it cannot be used with "
+     "--geopotential"},
+    {"an altimeter setting the standard does not reach", {"--qnh", "3000hPa", "0"}, 2,
+     "atmtable: --qnh '3000hPa' is outside the standard; allowed: a pressure the standard "
+     "reaches below 86 km, from ", true},
+    {"--header with text", {"--header", "names", "0"}, 2,
+     "atmtable: --header is for csv and tsv; text tables show names and units on two lines, "
+     "json keys are the names"},
+    {"unknown --header", {"-f", "csv", "--header", "none", "0"}, 2,
+     "atmtable: unknown header 'none' for --header; allowed: units, names"},
+    {"unknown --outside", {"--outside", "maybe", "0"}, 2,
+     "atmtable: unknown choice 'maybe' for --outside; allowed: error, skip, blank"},
     {"--digits 0", {"--digits", "0", "0"}, 2,
      "atmtable: --digits '0' is not allowed; allowed: a whole number from 1 to 17"},
     {"--digits 18", {"--digits", "18", "0"}, 2,
@@ -182,6 +244,19 @@ const ErrorCase outside_standard[] = {
     {"an offset beyond 1000 K", {"--offset", "1001", "0"}, 1,
      "atmtable: VALUE '0' cannot take --offset 1001 (invalid offset); allowed: an offset "
      "from -1000 to 1000 K, only below 86 km, keeping the temperature above 0 K"},
+    {"an airspeed above 86 km", {"--cas", "250kt", "0", "90000"}, 1,
+     "atmtable: VALUE '90000' is outside what the air-data relations take (out of range); "
+     "allowed: rows below 86 km, airspeeds up to Mach 5, a dew point the air can hold"},
+    {"a TAS beyond Mach 5 high up", {"--tas", "1500", "0:30000:10000"}, 1,
+     "atmtable: VALUE '0:30000:10000' reaches 10000, which is outside what the air-data "
+     "relations take (out of range); allowed: rows below 86 km, airspeeds up to Mach 5, a dew "
+     "point the air can hold"},
+    {"an air temperature above 86 km", {"--oat", "20C", "90000"}, 1,
+     "atmtable: VALUE '90000' cannot take --oat (invalid offset); allowed: an offset from "
+     "-1000 to 1000 K, only below 86 km, keeping the temperature above 0 K"},
+    {"hectopascals outside the standard", {"--pressure", "2000hPa"}, 1,
+     "atmtable: VALUE '2000hPa' is outside the standard (out of range); allowed: pressures "
+     "from ", true},
     {"an offset above 86 km", {"--offset", "10", "0", "90000"}, 1,
      "atmtable: VALUE '90000' cannot take --offset 10 (invalid offset); allowed: an offset "
      "from -1000 to 1000 K, only below 86 km, keeping the temperature above 0 K"},
@@ -293,7 +368,8 @@ TEST(AtmtableErrors, ReaderGoneBeforeTheHelpEndsQuietly) {
 // and without a word: by SIGPIPE as a shell leaves it, or with status 0 when
 // SIGPIPE is ignored and the write fails with EPIPE instead.
 TEST(AtmtableErrors, ReaderLeavingEarlyEndsQuietly) {
-  const std::vector<std::string> long_table = {"-f", "csv", "-q", "all", "-5000:1000000:1"};
+  const std::vector<std::string> long_table = {"-f", "csv", "--header", "names", "-q", "all",
+                                               "-5000:1000000:1"};
   for (const bool ignored : {false, true}) {
     SCOPED_TRACE(ignored ? "SIGPIPE ignored" : "SIGPIPE default");
     Invocation run;

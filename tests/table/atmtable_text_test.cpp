@@ -38,18 +38,30 @@ const ExactCase text_cases[] = {
      "         5000        255.676        54048.3       0.736428        320.546\n"
      "        11000        216.774          22700       0.364802        295.154\n"
      "        50000         270.65        79.7791     0.00102688        329.799\n"},
-    {"kilometres",
+    {"kilometres in, altitudes out in kilometres",
      {"--in", "km", "0", "5"},
      "            Z              T              p            rho              a\n"
-     "            m              K             Pa         kg/m^3            m/s\n"
+     "           km              K             Pa         kg/m^3            m/s\n"
      "            0         288.15         101325          1.225        340.294\n"
-     "         5000        255.676        54048.3       0.736428        320.546\n"},
-    {"feet in, metres out",
-     {"--in", "ft", "-q", "Z", "3000", "-10000"},
+     "            5        255.676        54048.3       0.736428        320.546\n"},
+    {"feet in, metres out with -u si",
+     {"-u", "si", "--in", "ft", "-q", "Z", "3000", "-10000"},
      "            Z\n"
      "            m\n"
      "        914.4\n"
      "        -3048\n"},
+    {"feet in, feet out: the VALUEs as typed",
+     {"--in", "ft", "-q", "Z,H", "3000", "--", "-10000"},
+     "            Z              H\n"
+     "           ft            ft'\n"
+     "         3000        2999.57\n"
+     "       -10000       -10004.8\n"},
+    {"altitudes as plain numbers, never 1e+06",
+     {"-q", "Z,H", "1000000", "--", "-5000"},
+     "            Z              H\n"
+     "            m             m'\n"
+     "      1000000         864071\n"
+     "        -5000       -5003.94\n"},
     {"a geopotential altitude at the tropopause",
      {"--geopotential", "-q", "Z,H,T,p", "11000"},
      "            Z              H              T              p\n"
@@ -120,37 +132,74 @@ TEST(AtmtableText, TablesAsPrinted) {
   for (const ExactCase& c : text_cases) expect_exact(c);
 }
 
-// Ranges are FROM + i·STEP: 3·0.1 is 0.30000000000000004 and 7·0.1 is
-// 0.7000000000000001, where adding up 0.1 would give 0.7999999999999999 at
-// the eighth; the last row is TO itself when the steps reach it.
+// Ranges count in decimal: 0:1:0.1 has 0.3, 0.6 and 0.7, not
+// 3·0.1 = 0.30000000000000004; the last row is TO itself when the steps
+// reach it. A VALUE shown in its own unit keeps its digits.
 const ExactCase exact_machine_cases[] = {
-    {"csv of Z: each row from its index",
+    {"csv of Z: tenths, counted in decimal",
      {"-f", "csv", "-q", "Z", "0:1:0.1"},
-     "Z\n0\n0.1\n0.2\n0.30000000000000004\n0.4\n0.5\n0.6000000000000001\n"
-     "0.7000000000000001\n0.8\n0.9\n1\n"},
-    {"csv: the last row is TO when reached within rounding",
+     "Z (m)\n0\n0.1\n0.2\n0.3\n0.4\n0.5\n0.6\n0.7\n0.8\n0.9\n1\n"},
+    {"csv: the last row is TO when the steps reach it",
      {"-f", "csv", "-q", "Z", "0:0.3:0.1"},
-     "Z\n0\n0.1\n0.2\n0.3\n"},
-    {"csv: names exactly as given, undefined fields empty",
+     "Z (m)\n0\n0.1\n0.2\n0.3\n"},
+    {"csv: feet typed, feet shown, digits as typed",
+     {"-f", "csv", "-q", "Z", "0:3000:1000ft", "1e6ft"},
+     "Z (ft)\n0\n1000\n2000\n3000\n1000000\n"},
+    {"csv: pressures in hPa come back in hPa",
+     {"-f", "csv", "-q", "p", "--pressure", "1013.25hPa", "850hPa"},
+     "p (hPa)\n1013.25\n850\n"},
+    {"csv: names with their units, undefined fields empty",
      {"-f", "csv", "-q", "Z,T,nH,nO", "0", "-f", "csv"},
+     "Z (m),T (K),nH (1/m^3),nO (1/m^3)\n0,288.15,,\n"},
+    {"csv: --header names gives the bare names",
+     {"-f", "csv", "--header", "names", "-q", "Z,T,nH,nO", "0"},
      "Z,T,nH,nO\n0,288.15,,\n"},
+    {"csv: numbers beyond 2^53 in exponent form",
+     {"-f", "csv", "--header", "names", "-q", "nN2,nO", "86000"},
+     "nN2,nO\n1.129794e+20,8.6e+16\n"},
+    {"json: numbers beyond 2^53 in exponent form",
+     {"-f", "json", "-q", "Z,nN2", "86000"},
+     "{\"Z\":86000,\"nN2\":1.129794e+20}\n"},
+    {"csv: per-column units of the units table",
+     {"-f", "csv", "-q", "Z:km,T:C,p:hPa,rho:g/m3", "0"},
+     "Z (km),T (degC),p (hPa),rho (g/m^3)\n0,15,1013.25,1224.9991558877123\n"},  // rho0/0.001
+    {"csv: sea-level ratios, exactly 1 with rho0 = p0·M0/(R*·T0)",
+     {"-f", "csv", "-q", "theta,delta,sigma,layer", "0"},
+     "theta,delta,sigma,layer\n1,1,1,troposphere\n"},
+    // Layers by geopotential altitude; the upper atmosphere's segments start
+    // at geometric 86, 91, 110 and 120 km, which 86000 m' (Z = 87.2 km),
+    // 91000 m' (92.3 km), 110000 m' (111.9 km) and 120000 m' (122.3 km) pass.
+    {"json: the layer by name, at and about the bases",
+     {"-f", "json", "-q", "layer", "--geopotential", "10999", "11000", "20000", "32000",
+      "47000", "51000", "71000", "84852", "86000", "91000", "110000", "120000", "864070"},
+     "{\"layer\":\"troposphere\"}\n{\"layer\":\"tropopause\"}\n"
+     "{\"layer\":\"lower stratosphere\"}\n{\"layer\":\"upper stratosphere\"}\n"
+     "{\"layer\":\"stratopause\"}\n{\"layer\":\"lower mesosphere\"}\n"
+     "{\"layer\":\"upper mesosphere\"}\n{\"layer\":\"upper mesosphere\"}\n"
+     "{\"layer\":\"mesopause\"}\n{\"layer\":\"lower thermosphere\"}\n"
+     "{\"layer\":\"thermosphere\"}\n{\"layer\":\"upper thermosphere\"}\n"
+     "{\"layer\":\"upper thermosphere\"}\n"},
+    {"csv: the upper segments at their geometric bases",
+     {"-f", "csv", "-q", "layer", "85999", "86000", "90999", "91000", "110000", "120000"},
+     "layer\nupper mesosphere\nmesopause\nmesopause\nlower thermosphere\nthermosphere\n"
+     "upper thermosphere\n"},
     {"tsv: tabs, undefined fields empty",
      {"-f", "tsv", "-q", "Z,T,nO", "0"},
-     "Z\tT\tnO\n0\t288.15\t\n"},
+     "Z (m)\tT (K)\tnO (1/m^3)\n0\t288.15\t\n"},
     {"json lines: keyed by short names, null where undefined",
      {"-f", "json", "-q", "Z,T,p,nO", "0", "-q", "Z,T,p,nO"},
      "{\"Z\":0,\"T\":288.15,\"p\":101325,\"nO\":null}\n"},
     {"csv and tsv: a name given twice is two columns",
      {"-f", "csv", "-q", "T,Z,T", "0"},
-     "T,Z,T\n288.15,0,288.15\n"},
+     "T (K),Z (m),T (K)\n288.15,0,288.15\n"},
     // Decimals too small for a double are the nearest one, zero of their
     // sign, as VALUEs and as offsets (1e-320 is the subnormal it is).
     {"csv: decimals that underflow are zero",
      {"-f", "csv", "-q", "Z", "1e-400", "--", "-1e-400", "1e-320"},
-     "Z\n0\n-0\n1e-320\n"},
+     "Z (m)\n0\n-0\n1e-320\n"},
     {"csv: an offset that underflows is no offset",
      {"-f", "csv", "-q", "T", "--offset", "1e-400", "0"},
-     "T\n288.15\n"},
+     "T (K)\n288.15\n"},
     {"json: a name given twice is one key, where it first stands",
      {"-f", "json", "-q", "T,Z,T,Z", "0"},
      "{\"T\":288.15,\"Z\":0}\n"},

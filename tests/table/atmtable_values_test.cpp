@@ -44,16 +44,20 @@ double read_double(const std::string& field) {
 // The library's states for each row, and how atmtable was asked for them.
 struct CsvCase {
   const char* name;
-  std::vector<std::string> args;  // after "-f csv -q all"
+  std::vector<std::string> args;  // after "-f csv --header names -q all"
   std::vector<ussa76::State> states;
   bool us = false;
+  // The VALUEs' own quantity prints the VALUEs as typed, not the library's
+  // value at the altitude found for them.
+  Quantity echoed_quantity = Quantity::Z;
+  std::vector<double> echoed = {};
 };
 
 // Every field of every row equals the library's double exactly, or is
 // empty exactly where the library gives NaN.
 void expect_library_values(const CsvCase& c) {
   SCOPED_TRACE(c.name);
-  std::vector<std::string> args = {"-f", "csv", "-q", "all"};
+  std::vector<std::string> args = {"-f", "csv", "--header", "names", "-q", "all"};
   args.insert(args.end(), c.args.begin(), c.args.end());
   const Outcome o = run_atmtable(args);
   ASSERT_TRUE(o.exited(0)) << o.err;
@@ -71,7 +75,8 @@ void expect_library_values(const CsvCase& c) {
       const ussa76::QuantityInfo& info = ussa76::quantities()[q];
       SCOPED_TRACE(std::string(info.short_name) + " in row " + std::to_string(row));
       EXPECT_EQ(header[q], info.short_name);
-      const double want = expected.*(info.field);
+      double want = expected.*(info.field);
+      if (!c.echoed.empty() && info.quantity == c.echoed_quantity) want = c.echoed[row];
       if (std::isnan(want)) {
         EXPECT_EQ(fields[q], "");
       } else {
@@ -103,19 +108,19 @@ TEST(AtmtableValues, CsvReadsBackToTheLibrarysDoubles) {
         "71000", "80250", "85999.5", "86000", "86000.5", "91000", "110000", "120000", "150000",
         "500000", "999999", "1000000"},
        across, true},
-      {"a range in kilometres",
-       {"--in", "km", "-5:1000:201"},
+      {"a range in kilometres, SI out",
+       {"-u", "si", "--in", "km", "-5:1000:201"},
        geometric({-5000, 196000, 397000, 598000, 799000, 1000000})},
-      {"feet",
-       {"--in", "ft", "-16000", "36089", "300000"},
+      {"feet, SI out",
+       {"-u", "si", "--in", "ft", "-16000", "36089", "300000"},
        {ussa76::at_geometric_feet(-16000), ussa76::at_geometric_feet(36089),
         ussa76::at_geometric_feet(300000)}},
       {"geopotential metres",
        {"--geopotential", "-5000", "11000", "84852", "500000"},
        {ussa76::at_geopotential(-5000), ussa76::at_geopotential(11000),
         ussa76::at_geopotential(84852), ussa76::at_geopotential(500000)}},
-      {"geopotential feet",
-       {"--geopotential", "--in", "ft", "36089"},
+      {"geopotential feet, SI out",
+       {"-u", "si", "--geopotential", "--in", "ft", "36089"},
        {ussa76::at_geopotential_feet(36089)}},
       {"a hot day",
        {"--offset", "15", "0", "20000", "85000"},
@@ -123,19 +128,22 @@ TEST(AtmtableValues, CsvReadsBackToTheLibrarysDoubles) {
         ussa76::at_geometric(85000, 15)}},
       {"pressures",
        {"--pressure", "101325", "5000", "0.01"},
-       {ussa76::from_pressure(101325), ussa76::from_pressure(5000), ussa76::from_pressure(0.01)}},
+       {ussa76::from_pressure(101325), ussa76::from_pressure(5000), ussa76::from_pressure(0.01)},
+       false, Quantity::p, {101325, 5000, 0.01}},
       {"pressures on a hot day: the standard's pressure altitude, 15 K warmer",
        {"--pressure", "--offset", "15", "101325", "5000"},
        {ussa76::at_geometric(ussa76::from_pressure(101325).geometric_altitude, 15),
-        ussa76::at_geometric(ussa76::from_pressure(5000).geometric_altitude, 15)}},
+        ussa76::at_geometric(ussa76::from_pressure(5000).geometric_altitude, 15)},
+       false, Quantity::p, {101325, 5000}},
       {"pressures in lbf/ft^2, US units out",
        {"--pressure", "-u", "us", "2116.2", "10"},
        {ussa76::from_pressure(2116.2 / ussa76::info(Quantity::p).us_per_si),
         ussa76::from_pressure(10 / ussa76::info(Quantity::p).us_per_si)},
-       true},
+       true, Quantity::p, {2116.2, 10}},
       {"densities",
        {"--density", "1.225", "1e-6", "1e-12"},
-       {ussa76::from_density(1.225), ussa76::from_density(1e-6), ussa76::from_density(1e-12)}},
+       {ussa76::from_density(1.225), ussa76::from_density(1e-6), ussa76::from_density(1e-12)},
+       false, Quantity::rho, {1.225, 1e-6, 1e-12}},
   };
   for (const CsvCase& c : cases) expect_library_values(c);
 }

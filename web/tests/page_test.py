@@ -45,7 +45,7 @@ OFFSETS = ["-30", "15.5"]
 def atmtable_rows(*args):
     """atmtable -f csv -q all with these arguments: one dict per row, keyed by
     short name, each value its text ("" where the standard has none)."""
-    out = subprocess.run([ATMTABLE, "-f", "csv", "-q", "all", *args], check=True,
+    out = subprocess.run([ATMTABLE, "-f", "csv", "-u", "si", "-q", "all", *args], check=True,
                          capture_output=True, text=True, env=PORTABLE_LIBM).stdout
     reader = csv.reader(io.StringIO(out))
     # A header field may carry its unit: "T (K)".
@@ -129,8 +129,12 @@ class PageTest(unittest.TestCase):
                           ["--geopotential", "--offset", offset]))
         for call, values, offset, args in cases:
             label = f"{call} {' '.join(args)}"
-            self.assert_same_bits(self.face(call, values, offset),
-                                  atmtable_rows(*args, "--", *values), label)
+            rows = atmtable_rows(*args, "--", *values)
+            # atmtable's column of the VALUEs' own quantity shows them as typed.
+            echoed = {"--pressure": "p", "--density": "rho"}.get(args[0] if args else "")
+            for row in rows:
+                row.pop(echoed, None)
+            self.assert_same_bits(self.face(call, values, offset), rows, label)
 
     def test_face_statuses_outside_the_standard(self):
         rows = self.face("atGeometric", ["-5000.001", "1000000.001", "NaN"])
