@@ -1,6 +1,5 @@
 #include "table/command_line.h"
 
-#include "table/interim_airdata.h"
 #include "table/unit_words.h"
 
 #include <CLI/CLI.hpp>
@@ -405,10 +404,10 @@ bool read_conditions(const Words& w, Request& r, std::string& message) {
     }
     if (!option_quantity("--qnh", w.qnh, airdata::Dimension::pressure, r.system, r.qnh, message))
       return false;
-    if (interim::pressure_altitude(r.qnh).status != airdata::Status::ok) {
+    if (airdata::pressure_altitude(r.qnh).status != airdata::Status::ok) {
       message = "--qnh " + quote(w.qnh) + " is outside the standard; allowed: a pressure the "
-                "standard reaches below 86 km, from " + shortest_text(ussa76::at_geometric(86000.0).pressure) +
-                " to " + shortest_text(ussa76::at_geometric(ussa76::min_altitude).pressure) + " Pa";
+                "standard reaches below 86 km, from " + shortest_text(airdata::min_static_pressure()) +
+                " to " + shortest_text(airdata::max_static_pressure()) + " Pa";
       return false;
     }
     r.has_qnh = true;

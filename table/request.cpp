@@ -1,6 +1,5 @@
 #include "table/request.h"
 
-#include "table/interim_airdata.h"
 #include "table/row.h"
 
 #include <charconv>
@@ -132,9 +131,9 @@ std::string allowed_values(const Request& request, const ValueWord& value) {
       break;
   }
   if (request.has_qnh) {
-    const double base = interim::pressure_altitude(request.qnh).value;
-    return span("indicated altitudes", low.geopotential_altitude - base,
-                high.geopotential_altitude - base);
+    const double base = airdata::pressure_altitude(request.qnh).value;
+    return span("indicated altitudes", airdata::min_pressure_altitude - base,
+                airdata::max_pressure_altitude - base);
   }
   if (request.kind == InputKind::geopotential)
     return span("geopotential altitudes", low.geopotential_altitude, high.geopotential_altitude);

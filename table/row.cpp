@@ -1,6 +1,6 @@
 #include "table/row.h"
 
-#include "table/interim_airdata.h"
+#include "airdata/airdata.h"
 
 #include <cmath>
 #include <limits>
@@ -19,9 +19,14 @@ double& extra(Row& row, Extra e) { return row.extra[static_cast<std::size_t>(e)]
 // indicated altitudes) with a temperature offset.
 ussa76::State at_altitude(const Request& request, double si, double offset) noexcept {
   if (request.has_qnh) {
-    // An indicated altitude at the setting is the pressure altitude h + H_p(QNH).
-    const double base = interim::pressure_altitude(request.qnh).value;
-    return ussa76::at_geopotential(si + base, offset);
+    // An indicated altitude at the setting is the pressure altitude it means.
+    const airdata::Value h = airdata::pressure_altitude_from_indicated(si, request.qnh);
+    if (h.status != airdata::Status::ok) {
+      ussa76::State s;
+      s.status = ussa76::Status::out_of_range;
+      return s;
+    }
+    return ussa76::at_geopotential(h.value, offset);
   }
   return request.kind == InputKind::geopotential ? ussa76::at_geopotential(si, offset)
                                                  : ussa76::at_geometric(si, offset);
@@ -76,7 +81,7 @@ void compute_row(const Request& request, const ValueWord& word, double value, Ro
   const ussa76::State& s = row.state;
   if (request.has_dewpoint) {
     const airdata::Value humid =
-        interim::humid_air_density(s.pressure, s.temperature, request.dewpoint);
+        airdata::humid_air_density(s.pressure, s.temperature, request.dewpoint);
     if (humid.status != airdata::Status::ok) {
       row.air_status = humid.status;
       refuse(row, RowStatus::relations);
@@ -88,7 +93,7 @@ void compute_row(const Request& request, const ValueWord& word, double value, Ro
   extra(row, Extra::delta) = s.pressure / sea_level_pressure;
   extra(row, Extra::sigma) = s.density / sea_level_density;
   row.layer = layer_name(s);
-  const airdata::Value da = interim::density_altitude(s.density);
+  const airdata::Value da = airdata::density_altitude(s.density);
   extra(row, Extra::DA) = da.status == airdata::Status::ok ? da.value : nan;
   for (const Extra e : {Extra::CAS, Extra::EAS, Extra::TAS, Extra::Mach, Extra::qc, Extra::q})
     extra(row, e) = nan;
@@ -97,7 +102,7 @@ void compute_row(const Request& request, const ValueWord& word, double value, Ro
     // where its speed of sound is defined.
     const airdata::Airspeeds v =
         std::isfinite(s.speed_of_sound)
-            ? interim::airspeeds(request.speed_kind, request.speed, s.pressure, s.temperature)
+            ? airdata::airspeeds(request.speed_kind, request.speed, s.pressure, s.temperature)
             : airdata::Airspeeds{airdata::Status::out_of_range};
     if (v.status != airdata::Status::ok) {
       row.air_status = v.status;

@@ -196,7 +196,9 @@ class PageTest(unittest.TestCase):
                 self.type_into("#altitude", altitude)
                 self.assertFalse(self.element("#error").is_displayed())
                 expected = atmtable_rows(*args)[0]
-                for name in ("Z", "H", "T", "p", "rho"):
+                # atmtable's column of the VALUEs' own quantity shows them as typed.
+                echoed = {"--pressure": "p", "--density": "rho"}.get(args[0])
+                for name in (n for n in ("Z", "H", "T", "p", "rho") if n != echoed):
                     self.assertEqual(bits(self.row(name).get_attribute("data-si")),
                                      bits(expected[name]), name)
         self.type_into("#offset", "0")
