@@ -7,7 +7,8 @@
 // pipe into `head` ends it).
 //
 // Properties: the exit status is 0, 1 or 2; a refused run (1 or 2) says
-// exactly one line and writes nothing; a run that succeeds says nothing and
+// exactly one line and writes nothing; a run that succeeds says nothing (or,
+// under --outside skip, the one line of how many rows it left out) and
 // writes something (a header, a help text or a version line).
 #include <cerrno>
 #include <cstdint>
@@ -67,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int status = atmtable::run_program(static_cast<int>(fields.size()), argv.data(), writer, say);
   FUZZ_CHECK(status == 0 || status == 1 || status == 2, "exit status %d", status);
   if (status == 0) {
-    FUZZ_CHECK(said == 0, "a run that succeeds said %d lines", said);
+    // At most the count of the rows --outside skip left out.
+    FUZZ_CHECK(said <= 1, "a run that succeeds said %d lines", said);
     FUZZ_CHECK(counter.bytes > 0, "a run that succeeds wrote nothing");
   } else {
     FUZZ_CHECK(said == 1, "a refused run said %d lines", said);

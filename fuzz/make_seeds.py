@@ -253,4 +253,9 @@ write("fuzz_atmtable", [
     args("--version"),
     args("--pressure", "--density", "1"),
     args("x" * 200),
+    args("-f", "csv", "-q", "Z:ft,T:C,p:hPa,rho,theta,layer", "0:35000:5000ft", "FL350"),
+    args("-u", "aviation", "--cas", "250kt", "--oat", "35C", "--dewpoint", "20C", "0", "5000"),
+    args("--qnh", "29.92inHg", "--outside", "blank", "-f", "json", "--", "-1000", "90000"),
+    args("--pressure", "--in", "hPa", "--outside", "skip", "1013.25", "0.001", "850"),
+    args("--mach", "0.8", "-q", "CAS,EAS,TAS,Mach,qc,q", "--header", "names", "-f", "tsv", "0"),
 ])

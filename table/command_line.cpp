@@ -1,5 +1,6 @@
 #include "table/command_line.h"
 
+#include "table/table_format.h"
 #include "table/unit_words.h"
 
 #include <CLI/CLI.hpp>
@@ -217,6 +218,24 @@ std::string conflict(const CLI::App& app) {
     }
   }
   return "options that exclude each other; see atmtable --help";
+}
+
+// "  Z (m), H (m'), T (K), ..." in lines of a readable width, for --help.
+std::string columns_with_units() {
+  std::string text, line = " ";
+  for (std::size_t i = 0; i < column_kind_count; ++i) {
+    const ColumnKind& kind = column_kinds()[i];
+    const std::string_view unit = TableFormat::unit_label(default_column(kind, System::si));
+    std::string entry = std::string(" ") + kind.name;
+    if (!unit.empty()) entry += " (" + std::string(unit) + ")";
+    if (i + 1 < column_kind_count) entry += ',';
+    if (line.size() + entry.size() > 78) {
+      text += line + "\n";
+      line = " ";
+    }
+    line += entry;
+  }
+  return text + line + "\n";
 }
 
 }  // namespace
@@ -519,8 +538,9 @@ CommandLine read_command_line(int argc, const char* const* argv) {
           ""));
   CLI::Option* system =
       app.add_option("-u,--units", r.system,
-                     "Units of the columns: si (default), us (ft, R, lbf/ft^2, slug/ft^3, ft/s) "
-                     "or aviation (ft, degC, hPa, kg/m^3, kt)")
+                     "Units of the columns: si, us (ft, R, lbf/ft^2, slug/ft^3, ft/s) or aviation "
+                     "(ft, degC, hPa, kg/m^3, kt); without it SI, the altitudes in the VALUEs' "
+                     "unit")
           ->type_name("si|us|aviation")
           ->transform(one_of<System>(
               {{"si", System::si}, {"us", System::us}, {"aviation", System::aviation}}, "units",
@@ -586,7 +606,8 @@ CommandLine read_command_line(int argc, const char* const* argv) {
                  "A number or an inclusive range FROM:TO:STEP (STEP < 0 counts down), with an "
                  "optional unit: 8500ft, 2.5km, FL350, 1013.25hPa, 0:35000:5000ft")
       ->type_name("VALUE");
-  app.footer("Examples:\n"
+  app.footer("Columns (json keys) and their SI units:\n" + columns_with_units() +
+             "Examples:\n"
              "  atmtable 0:30000:500                 every 500 m up to 30 km\n"
              "  atmtable -q Z,T,p 0ft 35000ft        two altitudes given in feet\n"
              "  atmtable -u aviation --pressure 1013.25 850 500\n"

@@ -51,6 +51,12 @@ ussa76::State standard_state(const Request& request, double si, double offset) n
   return ussa76::State{};
 }
 
+bool shows(const Request& request, Extra e) noexcept {
+  for (const Column& c : request.columns)
+    if (c.kind == &extra_column(e)) return true;
+  return false;
+}
+
 void refuse(Row& row, RowStatus status) noexcept {
   row.status = status;
   row.state = ussa76::State{};
@@ -93,8 +99,12 @@ void compute_row(const Request& request, const ValueWord& word, double value, Ro
   extra(row, Extra::delta) = s.pressure / sea_level_pressure;
   extra(row, Extra::sigma) = s.density / sea_level_density;
   row.layer = layer_name(s);
-  const airdata::Value da = airdata::density_altitude(s.density);
-  extra(row, Extra::DA) = da.status == airdata::Status::ok ? da.value : nan;
+  // The density altitude is a search: only for a table that shows it.
+  extra(row, Extra::DA) = nan;
+  if (shows(request, Extra::DA)) {
+    const airdata::Value da = airdata::density_altitude(s.density);
+    if (da.status == airdata::Status::ok) extra(row, Extra::DA) = da.value;
+  }
   for (const Extra e : {Extra::CAS, Extra::EAS, Extra::TAS, Extra::Mach, Extra::qc, Extra::q})
     extra(row, e) = nan;
   if (request.has_speed) {

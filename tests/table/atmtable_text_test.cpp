@@ -216,7 +216,10 @@ TEST(AtmtableText, HelpListsEveryOption) {
   static const char* const options[] = {
       "Usage: atmtable", "VALUE",  "-h,--help",     "--version", "--in",
       "--geopotential",  "--pressure", "--density", "-q,--quantities",
-      "-u,--units",      "--offset",   "-f,--format", "--digits"};
+      "-u,--units",      "--offset",   "-f,--format", "--digits", "--oat", "--dewpoint",
+      "--cas", "--eas", "--tas", "--mach", "--qnh", "--header", "--outside",
+      // Every column with its unit, and the unit systems.
+      "T (K)", "rho (kg/m^3)", "theta,", "layer,", "DA (m')", "qc (Pa)", "si|us|aviation"};
   for (const char* option : options) {
     SCOPED_TRACE(option);
     EXPECT_NE(o.out.find(option), std::string::npos) << o.out;
