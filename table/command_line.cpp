@@ -455,26 +455,7 @@ bool read_columns(const Words& w, Request& r, std::string& message) {
     for (const Extra e : speeds) asked.push_back({&extra_column(e), nullptr});
   if (r.has_oat && !named(Extra::DA)) asked.push_back({&extra_column(Extra::DA), nullptr});
 
-  const airdata::Unit* typed = r.values.empty() ? nullptr : r.values.front().unit;
-  for (const ColumnWord& c : asked) {
-    Column column = default_column(*c.kind, r.system);
-    if (c.unit != nullptr) {
-      column.unit = c.unit;
-    } else if (!w.system_given && c.kind->has_dimension && typed != nullptr &&
-               c.kind->dimension == typed->dimension) {
-      // Without -u the altitudes follow the VALUEs' unit, and so does the
-      // VALUEs' own quantity (pressures typed in hPa show in hPa).
-      const bool altitude = c.kind->dimension == airdata::Dimension::length &&
-                            (!c.kind->standard || c.kind->quantity == ussa76::Quantity::Z ||
-                             c.kind->quantity == ussa76::Quantity::H);
-      const bool own = (r.kind == InputKind::pressure && c.kind->standard &&
-                        c.kind->quantity == ussa76::Quantity::p) ||
-                       (r.kind == InputKind::density && c.kind->standard &&
-                        c.kind->quantity == ussa76::Quantity::rho);
-      if ((altitude && is_altitude(r.kind)) || own) column.unit = typed;
-    }
-    r.columns.push_back(column);
-  }
+  for (const ColumnWord& c : asked) r.columns.push_back(column_for(*c.kind, c.unit, r, w.system_given));
   return true;
 }
 
@@ -661,16 +642,14 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   std::string message;
   // The unit of bare VALUEs: --in; else metres for altitudes (feet with -u
   // aviation), and the system's unit for pressures and densities.
-  const airdata::Dimension dimension = value_dimension(r.kind);
-  const airdata::Unit* bare = &airdata::si_unit(dimension);
+  const airdata::Unit* in_unit = nullptr;
   if (!w.in.empty()) {
     std::string why;
-    bare = unit_for(dimension, w.in, why);
-    if (bare == nullptr)
+    in_unit = unit_for(value_dimension(r.kind), w.in, why);
+    if (in_unit == nullptr)
       return refuse("--in has " + why + " (the VALUEs are " + kind_name(r.kind) + ")");
-  } else if (!is_altitude(r.kind) || r.system == System::aviation) {
-    bare = &system_unit(r.system, dimension);
   }
+  const airdata::Unit* bare = &bare_value_unit(r.kind, r.system, in_unit);
   if (!read_conditions(w, r, message)) return refuse(message);
   if (!read_values(w, r, *bare, message)) return refuse(message);
   if (!read_columns(w, r, message)) return refuse(message);

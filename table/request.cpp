@@ -70,6 +70,39 @@ Column default_column(const ColumnKind& kind, System system) noexcept {
   return c;
 }
 
+const airdata::Unit& bare_value_unit(InputKind kind, System system,
+                                     const airdata::Unit* in) noexcept {
+  if (in != nullptr) return *in;
+  const airdata::Dimension dimension = value_dimension(kind);
+  const bool altitude = kind == InputKind::geometric || kind == InputKind::geopotential;
+  if (!altitude || system == System::aviation) return system_unit(system, dimension);
+  return airdata::si_unit(dimension);
+}
+
+Column column_for(const ColumnKind& kind, const airdata::Unit* unit, const Request& request,
+                  bool system_given) noexcept {
+  Column column = default_column(kind, request.system);
+  if (unit != nullptr) {
+    column.unit = unit;
+    column.us = false;
+    return column;
+  }
+  const airdata::Unit* typed = request.values.empty() ? nullptr : request.values.front().unit;
+  if (system_given || !kind.has_dimension || typed == nullptr ||
+      kind.dimension != typed->dimension)
+    return column;
+  using ussa76::Quantity;
+  const bool altitude = kind.dimension == airdata::Dimension::length &&
+                        (!kind.standard || kind.quantity == Quantity::Z ||
+                         kind.quantity == Quantity::H);
+  const bool by_altitude =
+      request.kind == InputKind::geometric || request.kind == InputKind::geopotential;
+  const bool own = kind.standard && ((request.kind == InputKind::pressure && kind.quantity == Quantity::p) ||
+                                     (request.kind == InputKind::density && kind.quantity == Quantity::rho));
+  if ((altitude && by_altitude) || own) column.unit = typed;
+  return column;
+}
+
 namespace {
 
 // Digits of a bound in a message: nine are enough to see where it lies and

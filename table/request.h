@@ -83,6 +83,20 @@ const airdata::Unit& system_unit(System system, airdata::Dimension dimension) no
 // customary view (the same doubles as ussa76::to_us_customary).
 Column default_column(const ColumnKind& kind, System system) noexcept;
 
+// The unit of VALUEs written without one: `in` (--in) when given; else
+// metres for altitudes (feet with aviation), and the system's unit for
+// pressures and densities.
+const airdata::Unit& bare_value_unit(InputKind kind, System system,
+                                     const airdata::Unit* in) noexcept;
+
+// A column of `kind` for this request, in `unit` when one was asked for
+// it (nullptr otherwise): with `system_given` (-u) the system's unit; else
+// SI, but the altitudes (Z, H, DA) follow the first VALUE's unit, and so
+// does the VALUEs' own quantity (pressures typed in hPa show in hPa).
+// `request.values` must be read first.
+Column column_for(const ColumnKind& kind, const airdata::Unit* unit, const Request& request,
+                  bool system_given) noexcept;
+
 // What the VALUEs may be for this request, in the unit of `value`, for
 // messages: "geometric altitudes from -5000 to 1000000 m".
 std::string allowed_values(const Request& request, const ValueWord& value);

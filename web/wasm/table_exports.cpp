@@ -6,6 +6,8 @@
 // The caller writes the VALUE word (a number or FROM:TO:STEP) into the text
 // block, calls table_csv, and reads table_output / table_output_size (or
 // table_message when it is refused) before the next call.
+#include "airdata/airdata.h"
+#include "table/columns.h"
 #include "table/request.h"
 #include "table/table_run.h"
 #include "table/value_list.h"
@@ -55,15 +57,20 @@ int table_csv(int kind, int length_unit, int units, double offset, int word_leng
   message.clear();
   atmtable::Request request;
   request.kind = static_cast<atmtable::InputKind>(kind >= 0 && kind <= 3 ? kind : 0);
-  request.length_unit = static_cast<atmtable::LengthUnit>(length_unit >= 0 && length_unit <= 2 ? length_unit : 0);
-  request.units = units == 1 ? atmtable::Units::us : atmtable::Units::si;
+  request.system = units == 1 ? atmtable::System::us : atmtable::System::si;
   request.format = atmtable::Format::csv;
   request.offset = offset;
-  for (std::size_t i = 0; i < ussa76::quantity_count; ++i)
-    request.columns.push_back(ussa76::quantities()[i].quantity);
+  // --in for altitudes; -u us given or not, as the command line has them.
+  static const char* const length_units[] = {"m", "km", "ft"};
+  const bool altitude = request.kind == atmtable::InputKind::geometric ||
+                        request.kind == atmtable::InputKind::geopotential;
+  const airdata::Unit* in =
+      altitude ? airdata::find_unit(length_units[length_unit >= 0 && length_unit <= 2 ? length_unit : 0]).unit
+               : nullptr;
+  const airdata::Unit& bare = atmtable::bare_value_unit(request.kind, request.system, in);
 
   const std::size_t length = word_length > 0 ? static_cast<std::size_t>(word_length) : 0;
-  atmtable::ValueWord value{std::string(text_block(), length), {}};
+  atmtable::ValueWord value{std::string(text_block(), length), {}, &bare};
   value.range = atmtable::parse_value(value.word);
   if (value.range.status == atmtable::ValueStatus::too_many_rows ||
       (value.range.status == atmtable::ValueStatus::ok && value.range.rows > max_page_rows)) {
@@ -87,14 +94,17 @@ int table_csv(int kind, int length_unit, int units, double offset, int word_leng
     return bad_value;
   }
   request.values.push_back(std::move(value));
+  for (std::size_t i = 0; i < ussa76::quantity_count; ++i)
+    request.columns.push_back(
+        atmtable::column_for(atmtable::column_kinds()[i], nullptr, request, units == 1));
 
   const atmtable::RowProblem problem = atmtable::check_rows(request);
   if (problem.found) {
-    message = std::string("the range leaves the standard (") + ussa76::to_string(problem.status) +
-              "); allowed: " +
-              (problem.status == ussa76::Status::invalid_offset
+    message = std::string("the range leaves the standard (") +
+              ussa76::to_string(problem.standard_status) + "); allowed: " +
+              (problem.standard_status == ussa76::Status::invalid_offset
                    ? std::string("an offset only below 86 km, keeping the temperature above 0 K")
-                   : atmtable::allowed_values(request));
+                   : atmtable::allowed_values(request, request.values.front()));
     return outside;
   }
   // static: the writer's buffer is large for a stack frame.
