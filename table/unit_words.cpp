@@ -10,16 +10,21 @@ namespace {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The length of the number at the front of `text`: sign, digits, point,
-// digits, and an exponent only when digits follow its 'e' (so that "5e"
-// is not a number and "1e5Pa" is 1e5 pascals).
+// digits, and an exponent only when digits follow its 'e' (so that "1e5Pa"
+// is 1e5 pascals and "5e" is 5 in a unit "e"); 0 when it has no digit.
 std::size_t number_length(std::string_view text) {
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  const std::size_t digits_start = i;
   while (i < text.size() && is_digit(text[i])) ++i;
+  bool any_digit = i > digits_start;
   if (i < text.size() && text[i] == '.') {
-    ++i;
+    const std::size_t fraction_start = ++i;
     while (i < text.size() && is_digit(text[i])) ++i;
+    any_digit = any_digit || i > fraction_start;
   }
+  // A sign or a point alone is no number ("-inf" is refused as a whole).
+  if (!any_digit) return 0;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
     if (j < text.size() && (text[j] == '-' || text[j] == '+')) ++j;

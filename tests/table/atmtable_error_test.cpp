@@ -50,6 +50,8 @@ const ErrorCase usage_errors[] = {
     {"control characters shown, not sent", {"1\n\x1b[2J\\"}, 2,
      "atmtable: VALUE '1\\x0a\\x1b[2J\\x5c' has unknown unit '\\x0a\\x1b[2J\\x5c'; allowed: "
      "m (metre, meter, metres, meters), km, ft (foot, feet), mi (mile, miles), FL (the VALUEs are altitudes)"},
+    {"VALUE minus infinity", {"--", "-inf"}, 2,
+     "atmtable: VALUE '-inf' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
     {"VALUE empty", {""}, 2,
      "atmtable: VALUE '' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
     {"range with two parts", {"0:100"}, 2,
