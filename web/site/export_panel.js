@@ -22,7 +22,7 @@ export function createExportPanel(form, settings) {
     return {
       kind,
       lengthUnit: form.elements['export-unit'].value,
-      units: units === 'us' ? 'us' : 'si',
+      units,
       offset,
       value: ends.join(':'),
     };

@@ -1,7 +1,8 @@
 // Numbers as the page shows them.
 
-// `x` to `digits` significant digits in the manner of printf's %g: plain
-// digits for moderate exponents, exponent form otherwise, no trailing zeros.
+// `x` to `digits` significant digits as printf's %g (and atmtable's text
+// tables) write it: plain digits for moderate exponents, exponent form
+// otherwise, no trailing zeros.
 // An undefined value (NaN) is a dash.
 export function formatNumber(x, digits) {
   if (Number.isNaN(x)) return '—';
@@ -12,7 +13,10 @@ export function formatNumber(x, digits) {
   let text;
   if (exponent < -4 || exponent >= digits) {
     const [mantissa, power] = exponentForm.split('e');
-    text = `${trimZeros(mantissa)}e${power.replace('+', '')}`;
+    // The exponent as printf and atmtable's text tables write it: a sign
+    // and at least two digits.
+    const sign = power.startsWith('-') ? '-' : '+';
+    text = `${trimZeros(mantissa)}e${sign}${power.replace(/^[+-]/, '').padStart(2, '0')}`;
   } else {
     text = trimZeros(x.toFixed(Math.max(0, digits - 1 - exponent)));
   }

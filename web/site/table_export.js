@@ -5,6 +5,7 @@ import { wasm, cString } from './wasm.js';
 
 const kinds = ['geometric', 'geopotential', 'pressure', 'density'];
 const lengthUnits = ['m', 'km', 'ft'];
+const systems = ['si', 'us', 'aviation'];
 const encoder = new TextEncoder();
 
 // The most rows the page writes.
@@ -14,22 +15,23 @@ export const maxRows = wasm.table_max_rows();
 export function commandLine({ kind, lengthUnit, units, offset, value }) {
   const words = ['atmtable', '-f', 'csv', '-q', 'all'];
   if (kind !== 'geometric') words.push(`--${kind}`);
-  if (lengthUnit !== 'm') words.push('--in', lengthUnit);
-  if (units === 'us') words.push('-u', 'us');
+  if (kind === 'geometric' || kind === 'geopotential') words.push('--in', lengthUnit);
+  if (units !== 'si') words.push('-u', units);
   if (offset !== 0) words.push('--offset', String(offset));
   words.push(value);
   return words.join(' ');
 }
 
 // The table's bytes, or { error } saying what is allowed.
-//   kind: geometric, geopotential, pressure, density; lengthUnit: m, km, ft;
-//   units: si, us; offset: K; value: a number or FROM:TO:STEP.
+//   kind: geometric, geopotential, pressure, density; lengthUnit: m, km, ft
+//   (of altitudes); units: si, us, aviation; offset: K; value: a number or
+//   FROM:TO:STEP.
 export function tableCsv({ kind, lengthUnit, units, offset, value }) {
   const bytes = encoder.encode(value);
   if (bytes.length > wasm.text_block_capacity()) return { error: 'the range is too long a text' };
   new Uint8Array(wasm.memory.buffer, wasm.text_block(), bytes.length).set(bytes);
   const outcome = wasm.table_csv(kinds.indexOf(kind), lengthUnits.indexOf(lengthUnit),
-    units === 'us' ? 1 : 0, offset, bytes.length);
+    systems.indexOf(units), offset, bytes.length);
   if (outcome !== 0) return { error: cString(wasm.table_message()) };
   // A copy: the module's memory is reused by the next call.
   return { bytes: new Uint8Array(wasm.memory.buffer, wasm.table_output(), wasm.table_output_size()).slice() };

@@ -2,7 +2,8 @@
 // value's unit is read. Units other than the library's own SI and US
 // customary ones come from airdata's table.
 import ussa76 from './ussa76.js';
-import { Dimension, findUnit, fromSi, prettyUnit as prettySymbol, spellings, unitBySymbol } from './unit_table.js';
+import { wasm } from './wasm.js';
+import { Dimension, findUnit, fromSi, prettyUnit as prettySymbol, spellings, units } from './unit_table.js';
 
 // A unit's name as the page shows it: powers raised, degrees with their sign.
 export function prettyUnit(unit) {
@@ -11,37 +12,27 @@ export function prettyUnit(unit) {
 
 const scale = (factor) => (x) => x * factor;
 const identity = (x) => x;
-
-// Aviation: altitudes and heights in feet, temperatures in °C, pressure in
-// hPa, speeds in knots, density in kg/m³, the rest in SI.
-const aviationSymbols = { Z: 'ft', H: 'ft', Hp: 'ft', T: 'degC', TM: 'degC', p: 'hPa', V: 'kt', a: 'kt' };
+const systems = ['si', 'us', 'aviation'];
 
 // For a unit system ("si", "us", "aviation"), per quantity short name:
-// { unit, fromSi(x) } with x in SI.
+// { unit, fromSi(x) } with x in SI. US customary is the library's own view
+// of every quantity; aviation shows each quantity whose dimension the units
+// table has in atmtable's aviation unit of it (ft, °C, hPa, kg/m³, kt), the
+// rest in SI, as atmtable -u aviation does.
 export function displayUnits(system) {
   const shown = {};
-  for (const q of ussa76.quantities) {
-    const symbol = system === 'aviation' ? aviationSymbols[q.name] : undefined;
+  ussa76.quantities.forEach((q, i) => {
+    const dimension = wasm.quantity_dimension(i);
     if (system === 'us') {
       shown[q.name] = { unit: prettyUnit(q.usUnit), fromSi: scale(q.usPerSi) };
-    } else if (symbol) {
-      const unit = unitBySymbol(symbol);
-      shown[q.name] = { unit: prettyUnit(symbol), fromSi: (x) => fromSi(unit, x) };
+    } else if (system === 'aviation' && dimension >= 0) {
+      const unit = units[wasm.system_unit(systems.indexOf(system), dimension)];
+      shown[q.name] = { unit: prettyUnit(unit.symbol), fromSi: (x) => fromSi(unit, x) };
     } else {
       shown[q.name] = { unit: prettyUnit(q.siUnit), fromSi: identity };
     }
-  }
+  });
   return shown;
-}
-
-// The units of a dimension in a system, for the air-data panel's fields.
-export function systemUnit(system, dimension) {
-  const bySystem = {
-    si: ['m/s', 'Pa', 'K', 'm', 'kg/m^3'],
-    us: ['ft/s', 'lbf/ft^2', 'degR', 'ft', 'slug/ft^3'],
-    aviation: ['kt', 'hPa', 'degC', 'ft', 'kg/m^3'],
-  };
-  return unitBySymbol((bySystem[system] ?? bySystem.si)[dimension]);
 }
 
 export { Dimension, findUnit, spellings };

@@ -162,6 +162,22 @@ class PageTest(unittest.TestCase):
         self.assertEqual(temperature.find_element("css selector", ".unit").text, "K")
         self.assertTrue(self.element("#error").get_attribute("hidden"))
 
+        # Aviation units are atmtable's -u aviation: the same numbers, to 6 digits.
+        self.choose("#units", "aviation")
+        names = ["Z", "T", "p", "rho", "a", "V", "L"]
+        aviation = subprocess.run([ATMTABLE, "-f", "csv", "-u", "aviation", "--in", "m",
+                                   "-q", ",".join(names), "11000"], check=True,
+                                  capture_output=True, text=True, env=PORTABLE_LIBM).stdout
+        header, row = [line.split(",") for line in aviation.splitlines()]
+        for name, field, text in zip(names, header, row):
+            with self.subTest(aviation=name):
+                cells = self.row(name)
+                self.assertEqual(cells.find_element("css selector", ".value").text,
+                                 "%.6g" % float(text))
+                unit = field[field.index("(") + 1:-1].replace("degC", "°C").replace("^3", "³")
+                self.assertEqual(cells.find_element("css selector", ".unit").text, unit)
+        self.choose("#units", "si")
+
         # Above 86 km the speed of sound is undefined: a dash, not NaN.
         self.type_into("#altitude", "500km")
         self.assertEqual(self.row("a").find_element("css selector", ".value").text, "—")
@@ -296,9 +312,11 @@ class PageTest(unittest.TestCase):
         ({"kind": "geopotential", "lengthUnit": "ft", "units": "us", "offset": 0, "value": "0:100000:250"},
          ["--geopotential", "--in", "ft", "-u", "us", "0:100000:250"]),
         ({"kind": "geometric", "lengthUnit": "m", "units": "si", "offset": -15.5, "value": "-5000:85000:100"},
-         ["--offset", "-15.5", "-5000:85000:100"]),
-        ({"kind": "geometric", "lengthUnit": "m", "units": "si", "offset": 0, "value": "0:1:0.1"},
-         ["0:1:0.1"]),
+         ["--in", "m", "--offset", "-15.5", "-5000:85000:100"]),
+        ({"kind": "geometric", "lengthUnit": "m", "units": "aviation", "offset": 0, "value": "0:1:0.1"},
+         ["--in", "m", "-u", "aviation", "0:1:0.1"]),
+        ({"kind": "geometric", "lengthUnit": "ft", "units": "aviation", "offset": 20, "value": "0:45000:500"},
+         ["--in", "ft", "-u", "aviation", "--offset", "20", "0:45000:500"]),
         ({"kind": "pressure", "lengthUnit": "m", "units": "si", "offset": 0, "value": "101325:1:-5000"},
          ["--pressure", "101325:1:-5000"]),
         ({"kind": "density", "lengthUnit": "m", "units": "us", "offset": 0, "value": "0.002"},

@@ -50,17 +50,22 @@ enum Outcome : int {
 
 // kind: 0 geometric, 1 geopotential, 2 pressure, 3 density (atmtable's
 // --geopotential, --pressure, --density); length_unit: 0 m, 1 km, 2 ft
-// (--in); units: 0 si, 1 us (-u); offset in K (--offset).
+// (--in); units: 0 si (no -u), 1 us, 2 aviation (-u us, -u aviation);
+// offset in K (--offset).
 WEB_EXPORT(table_csv)
 int table_csv(int kind, int length_unit, int units, double offset, int word_length) noexcept {
   output.clear();
   message.clear();
   atmtable::Request request;
   request.kind = static_cast<atmtable::InputKind>(kind >= 0 && kind <= 3 ? kind : 0);
-  request.system = units == 1 ? atmtable::System::us : atmtable::System::si;
+  request.system = units == 1   ? atmtable::System::us
+                   : units == 2 ? atmtable::System::aviation
+                                : atmtable::System::si;
+  const bool system_given = units == 1 || units == 2;
   request.format = atmtable::Format::csv;
   request.offset = offset;
-  // --in for altitudes; -u us given or not, as the command line has them.
+  // --in for altitudes (always given, so that the unit of the range does
+  // not depend on -u); -u given or not, as the command line has them.
   static const char* const length_units[] = {"m", "km", "ft"};
   const bool altitude = request.kind == atmtable::InputKind::geometric ||
                         request.kind == atmtable::InputKind::geopotential;
@@ -96,7 +101,7 @@ int table_csv(int kind, int length_unit, int units, double offset, int word_leng
   request.values.push_back(std::move(value));
   for (std::size_t i = 0; i < ussa76::quantity_count; ++i)
     request.columns.push_back(
-        atmtable::column_for(atmtable::column_kinds()[i], nullptr, request, units == 1));
+        atmtable::column_for(atmtable::column_kinds()[i], nullptr, request, system_given));
 
   const atmtable::RowProblem problem = atmtable::check_rows(request);
   if (problem.found) {
@@ -120,4 +125,24 @@ WEB_EXPORT(table_output_size) int table_output_size() noexcept {
 WEB_EXPORT(table_message) const char* table_message() noexcept { return message.c_str(); }
 WEB_EXPORT(table_max_rows) double table_max_rows() noexcept {
   return static_cast<double>(max_page_rows);
+}
+
+// atmtable's unit systems, for the page's results: the dimension of the
+// standard's quantity i as atmtable's columns have it (-1 for none), and
+// the row of airdata's units table a system (0 si, 1 us, 2 aviation) shows
+// a dimension in.
+WEB_EXPORT(quantity_dimension) int quantity_dimension(int i) noexcept {
+  if (i < 0 || static_cast<std::size_t>(i) >= ussa76::quantity_count) return -1;
+  const atmtable::ColumnKind& kind = atmtable::column_kinds()[i];
+  return kind.has_dimension ? static_cast<int>(kind.dimension) : -1;
+}
+WEB_EXPORT(system_unit) int system_unit(int system, int dimension) noexcept {
+  const atmtable::System s = system == 1   ? atmtable::System::us
+                             : system == 2 ? atmtable::System::aviation
+                                           : atmtable::System::si;
+  const int d = dimension >= 0 && static_cast<std::size_t>(dimension) < airdata::dimension_count
+                    ? dimension
+                    : 0;
+  return static_cast<int>(&atmtable::system_unit(s, static_cast<airdata::Dimension>(d)) -
+                          airdata::units());
 }
