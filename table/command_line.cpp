@@ -349,6 +349,33 @@ bool read_values(Words& w, Request& r, const airdata::Unit& bare, std::string& m
   return true;
 }
 
+// A flight level is a pressure altitude: hundreds of feet on the standard's
+// geopotential scale, never a geometric height. VALUEs all in FL are
+// geopotential altitudes; mixed with altitudes of another unit, the others
+// must be geopotential too, and an altimeter setting has no sense for them.
+bool read_flight_levels(const Words& w, Request& r, std::string& message) {
+  const auto in_fl = [](const ValueWord& v) {
+    return v.unit != nullptr && std::string_view(v.unit->symbol) == "FL";
+  };
+  const auto first = std::find_if(r.values.begin(), r.values.end(), in_fl);
+  if (first == r.values.end()) return true;
+  if (r.has_qnh) {
+    message = "VALUE " + quote(first->word) + " is a flight level, read at the standard's "
+              "setting; allowed: --qnh with altitudes in m, km, ft or mi";
+    return false;
+  }
+  if (std::all_of(r.values.begin(), r.values.end(), in_fl)) {
+    r.kind = InputKind::geopotential;
+    return true;
+  }
+  if (!w.geopotential) {
+    message = "VALUE " + quote(first->word) + " is a flight level, a geopotential altitude; "
+              "allowed: every VALUE in FL, or --geopotential for the others";
+    return false;
+  }
+  return true;
+}
+
 // The conditions the rows share, checked against each other.
 bool read_conditions(const Words& w, Request& r, std::string& message) {
   if (!w.offset.empty()) parse_number(w.offset, r.offset);
@@ -652,6 +679,7 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   const airdata::Unit* bare = &bare_value_unit(r.kind, r.system, in_unit);
   if (!read_conditions(w, r, message)) return refuse(message);
   if (!read_values(w, r, *bare, message)) return refuse(message);
+  if (!read_flight_levels(w, r, message)) return refuse(message);
   if (!read_columns(w, r, message)) return refuse(message);
   result.outcome = CommandLine::Outcome::run;
   result.exit_status = exit_ok;

@@ -52,6 +52,12 @@ const ErrorCase usage_errors[] = {
      "m (metre, meter, metres, meters), km, ft (foot, feet), mi (mile, miles), FL (the VALUEs are altitudes)"},
     {"VALUE minus infinity", {"--", "-inf"}, 2,
      "atmtable: VALUE '-inf' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
+    {"flight levels mixed with geometric altitudes", {"FL350", "10000"}, 2,
+     "atmtable: VALUE 'FL350' is a flight level, a geopotential altitude; allowed: every "
+     "VALUE in FL, or --geopotential for the others"},
+    {"flight levels with an altimeter setting", {"--qnh", "1030hPa", "FL350"}, 2,
+     "atmtable: VALUE 'FL350' is a flight level, read at the standard's setting; allowed: "
+     "--qnh with altitudes in m, km, ft or mi"},
     {"VALUE empty", {""}, 2,
      "atmtable: VALUE '' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
     {"range with two parts", {"0:100"}, 2,

@@ -109,7 +109,7 @@ TEST(AtmtableRows, AirspeedsAtSeaLevel) {
   }
   // 250 kt of CAS at FL350 is about Mach 0.74 and 427 kt of TAS.
   const Outcome high = run_atmtable({"-f", "csv", "--header", "names", "-u", "aviation",
-                                     "--geopotential", "--cas", "250kt", "-q", "TAS,Mach", "FL350"});
+                                     "--cas", "250kt", "-q", "TAS,Mach", "FL350"});
   ASSERT_TRUE(high.exited(0)) << high.err;
   const std::vector<double> f = fields_of(high);
   EXPECT_NEAR(f[0], 427.5, 1.0);

@@ -108,6 +108,8 @@ TEST(AtmtableUnits, EveryValueUnitIsTheValueInSi) {
     if (u.dimension == 'p') kind = {"--pressure"};
     if (u.dimension == 'd') kind = {"--density"};
     std::vector<std::string> with_unit = kind, in_si = kind;
+    // A flight level is a pressure altitude: geopotential metres in SI.
+    if (std::string(u.spelling) == "FL") in_si.push_back("--geopotential");
     for (auto* args : {&with_unit, &in_si})
       args->insert(args->end(), {"-u", "si", "-f", "csv", "--header", "names", "-q", "Z"});
     with_unit.push_back(shortest(typed) + u.spelling);
@@ -126,14 +128,26 @@ TEST(AtmtableUnits, EveryValueUnitIsTheValueInSi) {
   }
 }
 
-// A flight level is also written before its number, as pilots write it.
-TEST(AtmtableUnits, FlightLevelsBeforeTheirNumber) {
-  const Outcome a = run_atmtable({"-f", "csv", "-q", "Z", "FL350", "fl0:FL100:FL50"});
+// A flight level is written before its number, as pilots write it, and is
+// a pressure altitude: its hundreds of feet are geopotential.
+TEST(AtmtableUnits, FlightLevelsArePressureAltitudes) {
+  const Outcome a = run_atmtable({"-f", "csv", "-q", "H", "FL350", "fl0:FL100:FL50"});
   ASSERT_TRUE(a.exited(0)) << a.err;
-  EXPECT_EQ(a.out, "Z (FL)\n350\n0\n50\n100\n");
-  const Outcome b = run_atmtable({"-f", "csv", "-u", "si", "-q", "Z", "FL350"});
+  EXPECT_EQ(a.out, "H (FL)\n350\n0\n50\n100\n");
+  // 35000 ft = 10668 m' of pressure altitude, still in the troposphere:
+  // 101325 Pa * (218.808 K / 288.15 K)^(g0*M0/(R* * 6.5e-3)) = 23842.3 Pa.
+  const Outcome b = run_atmtable({"-f", "csv", "-u", "si", "-q", "H,p", "FL350"});
   ASSERT_TRUE(b.exited(0)) << b.err;
-  EXPECT_EQ(b.out, "Z (m)\n10668\n");  // 35000 ft
+  ASSERT_EQ(b.out.rfind("H (m'),p (Pa)\n10668,", 0), 0u) << b.out;
+  EXPECT_NEAR(std::stod(b.out.substr(b.out.rfind(',') + 1)), 23842.3, 0.05);
+  // --in FL and --geopotential with a mix say the same.
+  const Outcome c = run_atmtable({"-f", "csv", "-u", "si", "-q", "H,p", "--in", "FL", "350"});
+  ASSERT_TRUE(c.exited(0)) << c.err;
+  EXPECT_EQ(c.out, b.out);
+  const Outcome d = run_atmtable(
+      {"-f", "csv", "-u", "si", "-q", "H,p", "--geopotential", "FL350", "10668"});
+  ASSERT_TRUE(d.exited(0)) << d.err;
+  EXPECT_EQ(d.out, b.out + b.out.substr(b.out.find('\n') + 1));
 }
 
 // -u chooses every column's default; without it the altitudes follow the
