@@ -25,8 +25,12 @@ using detail::M0;
 using detail::p0;
 using detail::T0;
 
+// a² per kelvin, gamma·R*/M0, m²/(s² K): a product of constants, so that a
+// call multiplies instead of dividing.
+constexpr double sound_per_kelvin = gamma * gas_constant / M0;
+
 double speed_of_sound(double temperature) noexcept {
-  return std::sqrt(gamma * gas_constant * temperature / M0);
+  return std::sqrt(sound_per_kelvin * temperature);
 }
 double sea_level_speed_of_sound() noexcept { return speed_of_sound(T0); }
 
@@ -49,6 +53,10 @@ Status check_speed(double speed) noexcept {
 // max_mach when that speed belongs to max_mach itself; within this relative
 // margin it is max_mach. A Mach given as such is held to max_mach exactly.
 constexpr double rounding_margin = 1e-14;
+
+// An impact ratio q_c/p beyond any within max_mach (f(5) = 31.7; 64 is
+// about Mach 7.1).
+constexpr double impact_ratio_guard = 64.0;
 
 // The flight Mach (from a speed other than Mach) if it is within max_mach,
 // else NaN.
@@ -79,10 +87,11 @@ Airspeeds evaluate(Speed given, double speed, double p, double temperature) noex
         break;
       }
       // f of the flight Mach is the calibrated impact pressure over this p.
-      // Ratios far beyond max_mach's are refused before the inverse sees
-      // them (an infinite one has no Newton step).
+      // Ratios far beyond max_mach's (31.7) are refused before the inverse
+      // sees them (an infinite one has no Newton step); within_limit below
+      // draws the line itself.
       const double ratio = calibrated_impact / p;
-      if (!(ratio <= 2.0 * detail::impact_ratio(max_mach))) return failed(Status::out_of_range);
+      if (!(ratio <= impact_ratio_guard)) return failed(Status::out_of_range);
       mach = detail::mach_of_impact_ratio(ratio);
       break;
     }

@@ -6,19 +6,22 @@
 // M² = 5·expm1(log1p(f)/3.5): no digit is lost however slow the flight.
 //
 // Above Mach 1, f(M) = (1.2·M²)^3.5·(6/(7·M² - 1))^2.5 - 1. With
-// d = M² - 1 = (M - 1)(M + 1) it is
-//   expm1(3.5·log1p(0.2·M² + d) - 2.5·log1p(7·d/6)),
-// which at M = 1 (d = 0) is the subsonic expression to the bit, so f is
-// continuous there in floating point as well as in exact arithmetic.
+// q = 6·M²/(7·M² - 1), which falls from 1 at Mach 1 to 6/7, it is
+//   1 + f = (1 + f(1))·M²·q^2.5,   q^2.5 = q²·sqrt(q),
+// so a call needs one square root and no exponential. It is written
+// f = f(1) + (1 + f(1))·(M²·q^2.5 - 1) with the bracket never below 0: at
+// Mach 1 that is f(1) to the bit, and f never falls as Mach 1 is crossed.
 //
-// Its inverse is Newton's method on
-//   phi(s) = 3.5·log1p(0.2·M² + d) - 2.5·log1p(7·d/6) - log1p(f),  s = ln M,
-// whose slope dphi/ds = (14·M² - 7)/(7·M² - 1) rises from 7/6 at Mach 1 to
-// 2: phi is increasing and convex in s, so Newton's steps from a start above
-// the root fall monotonically onto it and never pass it. The start
-// sqrt((1 + f)/K), K = 1.2^3.5·(6/7)^2.5, is the root of f's large-Mach
-// form (1 + f ≈ K·M²) and lies above the root for every f, since
-// 1 + f = K·M²·(1 - 1/(7·M²))^-2.5 > K·M².
+// Its inverse: with A = (1 + f)/K, K = (1 + f(1))·(6/7)^2.5, the root
+// u = M² of u = A·(1 - 1/(7u))^2.5 is 1/(7w), where w solves
+//   w·(1 - w)^2.5 = c,   c = 1/(7A),
+// w running from 1/7 at Mach 1 (c = (6/7)^2.5/7) down to 0 as the Mach
+// number grows. Squared, that is the polynomial Q(w) = w²(1 - w)^5 - c² = 0,
+// increasing on 0..2/7. A cubic Hermite interpolation of w(c) between 64
+// nodes (their w solved to the last bit once, their slopes dw/dc =
+// 1/((1 - w)^1.5·(1 - 3.5w)) exact) starts within 1e-8 of the root; one
+// Newton step on Q squares that away. A call costs the interpolation, one
+// division for the step and the square root of u: no exponential, no loop.
 #include "airdata/pitot.h"
 
 #include <cmath>
@@ -26,47 +29,98 @@
 namespace airdata::detail {
 namespace {
 
-// f at Mach 1, where the two branches meet: 1.2^3.5 - 1.
-double sonic_ratio() noexcept { return std::expm1(3.5 * std::log1p(0.2)); }
-
-// K = 1.2^3.5·(6/7)^2.5.
-double large_mach_constant() noexcept {
-  return std::exp(3.5 * std::log(1.2) + 2.5 * std::log(6.0 / 7.0));
+double supersonic_ratio(double mach) noexcept {
+  const double m2 = mach * mach;
+  const double q = 6.0 * m2 / (7.0 * m2 - 1.0);
+  const double growth = m2 * (q * q * std::sqrt(q)) - 1.0;
+  // (A Mach so large that M² overflows gives NaN, which passes through.)
+  return sonic_impact_ratio + (1.0 + sonic_impact_ratio) * (growth < 0.0 ? 0.0 : growth);
 }
 
-// The exponent 3.5·ln(1.2·M²) + 2.5·ln(6/(7·M² - 1)) of 1 + f above Mach 1.
-double supersonic_exponent(double mach) noexcept {
-  const double d = (mach - 1.0) * (mach + 1.0);
-  return 3.5 * std::log1p(0.2 * mach * mach + d) - 2.5 * std::log1p(7.0 * d / 6.0);
+// The nodes of w(c): c_k = k·step for k = 0..start_nodes, the last at Mach 1.
+constexpr int start_nodes = 64;
+
+struct StartNode {
+  double w;      // the root at c_k
+  double slope;  // dw/dc there
+};
+struct StartTable {
+  double step;         // between the nodes' c
+  double per_step;     // 1/step
+  StartNode node[start_nodes + 1];
+};
+
+// c = w·(1 - w)^2.5 and its derivative (1 - w)^1.5·(1 - 3.5w).
+double c_of(double w) noexcept {
+  const double e = 1.0 - w;
+  return w * (e * e * std::sqrt(e));
+}
+double dc_dw(double w) noexcept {
+  const double e = 1.0 - w;
+  return e * std::sqrt(e) * (1.0 - 3.5 * w);
 }
 
-// Newton's steps stop when one is this small relative to M (a few units in
-// the last place: a further step could only move it by rounding), or after
-// this many (about five are needed from the start above).
-constexpr double step_tolerance = 4.0e-16;
-constexpr int step_limit = 40;
+StartTable make_start_table() noexcept {
+  StartTable t{};
+  const double sonic_c = (large_mach_constant / (1.0 + sonic_impact_ratio)) / 7.0;  // (6/7)^2.5/7
+  t.step = sonic_c / start_nodes;
+  t.per_step = start_nodes / sonic_c;
+  t.node[0] = {0.0, 1.0};
+  double w = 0.0;
+  for (int k = 1; k <= start_nodes; ++k) {
+    const double c = t.step * k;
+    // Newton's method from the node below, to the last bit (c rises with
+    // w on 0..2/7 and is concave there, so the steps never pass the root).
+    for (int i = 0; i < 60; ++i) {
+      const double dw = (c_of(w) - c) / dc_dw(w);
+      w -= dw;
+      if (std::fabs(dw) <= 1e-17) break;
+    }
+    t.node[k] = {w, 1.0 / dc_dw(w)};
+  }
+  return t;
+}
+
+const StartTable& start_table() noexcept {
+  // Made once, thread-safely, on first use; never changed after.
+  static const StartTable t = make_start_table();
+  return t;
+}
+
+double supersonic_mach(double ratio) noexcept {
+  const double c = large_mach_constant / (7.0 * (1.0 + ratio));
+  const StartTable& t = start_table();
+  double x = c * t.per_step;
+  x = x < 0.0 ? 0.0 : (x > start_nodes ? static_cast<double>(start_nodes) : x);
+  int k = static_cast<int>(x);
+  if (k > start_nodes - 1) k = start_nodes - 1;
+  const double s = x - k;
+  const StartNode& a = t.node[k];
+  const StartNode& b = t.node[k + 1];
+  const double one_s = 1.0 - s;
+  double w = (1.0 + 2.0 * s) * (one_s * one_s) * a.w + s * (one_s * one_s) * t.step * a.slope +
+             (s * s) * (3.0 - 2.0 * s) * b.w - (s * s) * one_s * t.step * b.slope;
+  // One Newton step on Q(w) = w²(1 - w)^5 - c².
+  const double e = 1.0 - w;
+  const double e4 = (e * e) * (e * e);
+  const double q = w * w * (e4 * e) - c * c;
+  const double dq = w * e4 * (2.0 - 7.0 * w);
+  w -= q / dq;
+  // The supersonic branch starts at Mach 1, w = 1/7.
+  const double u = 1.0 / (7.0 * w);
+  return u > 1.0 ? std::sqrt(u) : 1.0;
+}
 
 }  // namespace
 
 double impact_ratio(double mach) noexcept {
   if (mach <= 1.0) return std::expm1(3.5 * std::log1p(0.2 * mach * mach));
-  return std::expm1(supersonic_exponent(mach));
+  return supersonic_ratio(mach);
 }
 
 double mach_of_impact_ratio(double ratio) noexcept {
-  if (ratio <= sonic_ratio()) return std::sqrt(5.0 * std::expm1(std::log1p(ratio) / 3.5));
-  const double target = std::log1p(ratio);
-  double mach = std::sqrt((1.0 + ratio) / large_mach_constant());
-  for (int step = 0; step < step_limit; ++step) {
-    const double m2 = mach * mach;
-    const double slope = (14.0 * m2 - 7.0) / (7.0 * m2 - 1.0);
-    const double ds = (supersonic_exponent(mach) - target) / slope;
-    mach *= std::exp(-ds);
-    if (std::fabs(ds) <= step_tolerance) break;
-  }
-  // Rounding can leave the last step a hair below Mach 1 just above the
-  // sonic ratio; the supersonic branch starts at 1.
-  return mach < 1.0 ? 1.0 : mach;
+  if (ratio <= sonic_impact_ratio) return std::sqrt(5.0 * std::expm1(std::log1p(ratio) / 3.5));
+  return supersonic_mach(ratio);
 }
 
 }  // namespace airdata::detail

@@ -2,9 +2,10 @@
 // the most common air-data computation, all four speeds and both pressures
 // from a calibrated airspeed at a static pressure and temperature, should
 // cost no more than looking the standard up once. The conditions sweep
-// -5..86 km and 0..500 m/s of CAS (subsonic and supersonic flight alike);
-// the forward call runs on the same altitudes. Pressure altitude against
-// the forward call is listed beside them.
+// -5..86 km and flight Mach 0.1..2 (the CAS of each worked out beforehand),
+// so every call succeeds and nearly half fly supersonic; the forward call
+// runs on the same altitudes. Pressure altitude against the forward call is
+// listed beside them.
 #include <cstddef>
 
 #include "airdata/airdata.h"
@@ -34,7 +35,8 @@ const Conditions& conditions() {
       const ussa76::State s = ussa76::at_geometric(c.altitude[k]);
       c.pressure[k] = s.pressure;
       c.temperature[k] = s.temperature;
-      c.cas[k] = 500.0 * static_cast<double>((k * 7919) % kSteps) / (kSteps - 1);
+      const double mach = 0.1 + 1.9 * static_cast<double>((k * 7919) % kSteps) / (kSteps - 1);
+      c.cas[k] = airdata::airspeeds(airdata::Speed::mach, mach, c.pressure[k], c.temperature[k]).cas;
     }
     return c;
   }();

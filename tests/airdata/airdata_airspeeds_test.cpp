@@ -8,6 +8,7 @@
 #include <string>
 
 #include "airdata/airdata.h"
+#include "airdata/pitot.h"
 #include "support.h"
 
 namespace {
@@ -137,6 +138,17 @@ TEST(AirdataAirspeeds, EveryPairOfSpeedsRoundTrips) {
       }
     }
   }
+}
+
+// The constants the pitot relation reads, written out, are the expressions
+// they stand for to the last bit.
+TEST(AirdataAirspeeds, PitotConstantsAreTheirExpressions) {
+  EXPECT_EQ(airdata::detail::sonic_impact_ratio, std::expm1(3.5 * std::log1p(0.2)));
+  const double r = 6.0 / 7.0;
+  EXPECT_EQ(airdata::detail::large_mach_constant,
+            (1.0 + airdata::detail::sonic_impact_ratio) * (r * r * std::sqrt(r)));
+  // And f(1) is 1.2^3.5 - 1.
+  EXPECT_LE(relative_difference(airdata::detail::sonic_impact_ratio, std::pow(1.2, 3.5) - 1.0), 4.5e-16);
 }
 
 // The isentropic and Rayleigh forms meet at Mach 1 to the bit, and f keeps
