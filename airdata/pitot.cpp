@@ -30,10 +30,12 @@ namespace airdata::detail {
 namespace {
 
 double supersonic_ratio(double mach) noexcept {
+  // q = 6·M²/(7·M² - 1) written so that no huge M overflows on the way (7·M²
+  // would, long before M² does); at Mach 1 it is 6/6 = 1 exactly. A Mach
+  // whose square overflows gives an infinite ratio.
   const double m2 = mach * mach;
-  const double q = 6.0 * m2 / (7.0 * m2 - 1.0);
+  const double q = 6.0 / (7.0 - 1.0 / m2);
   const double growth = m2 * (q * q * std::sqrt(q)) - 1.0;
-  // (A Mach so large that M² overflows gives NaN, which passes through.)
   return sonic_impact_ratio + (1.0 + sonic_impact_ratio) * (growth < 0.0 ? 0.0 : growth);
 }
 

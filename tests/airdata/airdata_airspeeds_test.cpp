@@ -162,7 +162,9 @@ TEST(AirdataAirspeeds, ContinuousAndIncreasingThroughMachOne) {
   const Airspeeds hi = airdata::airspeeds(Speed::mach, above, p, t);
   EXPECT_LE(lo.impact_pressure, at.impact_pressure);
   EXPECT_LE(at.impact_pressure, hi.impact_pressure);
-  EXPECT_LE(relative_difference(hi.impact_pressure, lo.impact_pressure), 1e-15);
+  // One unit in the last place each side of 1 (3.3e-16 apart) times the
+  // slope f'(1) = 2.2 over f(1) = 0.89, and a rounding or two.
+  EXPECT_LE(relative_difference(hi.impact_pressure, lo.impact_pressure), 3e-15);
   // f(1) = 1.2^3.5 - 1 on both sides.
   EXPECT_LE(relative_difference(at.impact_pressure / p, std::pow(1.2, 3.5) - 1.0), 1e-15);
   // Across the sonic CAS at sea level (the calibration's own Mach 1) and

@@ -88,6 +88,8 @@ const Case cases[] = {
     {"infinite speed", Status::out_of_range, [] { return of(airdata::airspeeds(Speed::eas, inf, 101325.0, 288.15)); }},
     {"-inf speed", Status::invalid_input, [] { return of(airdata::airspeeds(Speed::eas, -inf, 101325.0, 288.15)); }},
     {"Mach beyond the limit", Status::out_of_range, [] { return of(airdata::airspeeds(Speed::mach, 5.5, 30000.0, 230.0)); }},
+    {"CAS whose Mach squared times 7 overflows", Status::out_of_range,
+     [] { return of(airdata::airspeeds(Speed::cas, 1.7868522779135304e156, 150000.0, 300.0)); }},
     {"huge CAS", Status::out_of_range, [] { return of(airdata::airspeeds(Speed::cas, 1e300, 30000.0, 230.0)); }},
     {"CAS of Mach 6 at 80 km", Status::out_of_range,
      [] { return of(airdata::airspeeds_at_geometric(Speed::cas, 100.0, 80000.0, 0.0)); }},
