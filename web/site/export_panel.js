@@ -1,6 +1,7 @@
 // The export panel: a range of altitudes as a CSV file, written by
 // atmtable's table code, with the atmtable command that prints the same.
-import { parseDecimal } from './format.js';
+import { parseDecimal, splitUnit } from './format.js';
+import { Dimension, findUnit, spellings } from './unit_table.js';
 import { commandLine, tableCsv } from './table_export.js';
 
 export const exportNames = ['export-from', 'export-to', 'export-step', 'export-unit'];
@@ -14,18 +15,24 @@ export function createExportPanel(form, settings) {
   // The request, or a message saying what is wrong.
   function request() {
     const { kind, units, offset } = settings();
-    const ends = ['export-from', 'export-to', 'export-step'].map((n) => form.elements[n].value.trim());
-    if (ends.some((t) => !Number.isFinite(parseDecimal(t)))) {
-      return { error: 'FROM, TO and STEP must be numbers.' };
+    // Each end may carry a unit, as atmtable's ranges do ("35000ft"); one
+    // for all three, which then stands in for the unit chosen beside them.
+    const parts = ['export-from', 'export-to', 'export-step'].map((n) => splitUnit(form.elements[n].value));
+    if (parts.some((p) => p === null || !Number.isFinite(parseDecimal(p.number)))) {
+      return { error: 'FROM, TO and STEP must be numbers, each with an optional unit of length.' };
     }
+    let lengthUnit = form.elements['export-unit'].value;
+    const typed = [...new Set(parts.filter((p) => p.unit !== '').map((p) => p.unit))];
+    const found = typed.map((spelling) => findUnit(spelling, Dimension.length).unit);
+    if (found.some((u) => !u)) {
+      return { error: `Unknown unit for the range; allowed: ${spellings(Dimension.length)}.` };
+    }
+    if (new Set(found.map((u) => u.symbol)).size > 1) {
+      return { error: 'FROM, TO and STEP are in different units; allowed: one unit for the range.' };
+    }
+    if (found.length === 1) lengthUnit = found[0].symbol;
     if (offset === null) return { error: 'The ISA offset above is not a number.' };
-    return {
-      kind,
-      lengthUnit: form.elements['export-unit'].value,
-      units,
-      offset,
-      value: ends.join(':'),
-    };
+    return { kind, lengthUnit, units, offset, value: parts.map((p) => p.number.trim()).join(':') };
   }
 
   function problem(text) {

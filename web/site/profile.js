@@ -40,7 +40,9 @@ export function createProfile(canvas, readout, { state, describe, minAltitude, m
   const panelWidth = () => (width - margin.left - margin.right - gap * (series.length - 1)) / series.length;
   const panelLeft = (i) => margin.left + i * (panelWidth() + gap);
 
-  function horizontal(z, colour, dash, label) {
+  // A line across every panel at altitude z, its label above it at the
+  // right (`side` 'right') or the left end.
+  function horizontal(z, colour, dash, label, side = 'right') {
     const y = yOf(z);
     ctx.save();
     ctx.strokeStyle = colour;
@@ -51,8 +53,9 @@ export function createProfile(canvas, readout, { state, describe, minAltitude, m
     ctx.stroke();
     if (label) {
       ctx.fillStyle = colour;
-      ctx.textAlign = 'right';
-      ctx.fillText(label, width - margin.right - 2, y - 3);
+      ctx.textAlign = side;
+      ctx.textBaseline = 'alphabetic';
+      ctx.fillText(label, side === 'right' ? width - margin.right - 2 : margin.left + 2, y - 3);
     }
     ctx.restore();
   }
@@ -114,7 +117,7 @@ export function createProfile(canvas, readout, { state, describe, minAltitude, m
     });
 
     horizontal(upperBoundary, '#777', [4, 3], '86 km');
-    if (marker !== null) horizontal(marker, '#000', [], 'here');
+    if (marker !== null) horizontal(marker, '#000', [], 'here', 'left');
     if (pointer !== null) horizontal(pointer, '#8e44ad', [2, 2], '');
   }
 

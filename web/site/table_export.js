@@ -2,9 +2,9 @@
 // bytes, so the file is what `atmtable -f csv -q all` prints for the same
 // arguments, which the page shows beside the button.
 import { wasm, cString } from './wasm.js';
+import { unitBySymbol } from './unit_table.js';
 
 const kinds = ['geometric', 'geopotential', 'pressure', 'density'];
-const lengthUnits = ['m', 'km', 'ft'];
 const systems = ['si', 'us', 'aviation'];
 const encoder = new TextEncoder();
 
@@ -23,14 +23,14 @@ export function commandLine({ kind, lengthUnit, units, offset, value }) {
 }
 
 // The table's bytes, or { error } saying what is allowed.
-//   kind: geometric, geopotential, pressure, density; lengthUnit: m, km, ft
-//   (of altitudes); units: si, us, aviation; offset: K; value: a number or
+//   kind: geometric, geopotential, pressure, density; lengthUnit: the
+//   symbol of a length unit of airdata's table (m, km, ft, FL, mi: --in); units: si, us, aviation; offset: K; value: a number or
 //   FROM:TO:STEP.
 export function tableCsv({ kind, lengthUnit, units, offset, value }) {
   const bytes = encoder.encode(value);
   if (bytes.length > wasm.text_block_capacity()) return { error: 'the range is too long a text' };
   new Uint8Array(wasm.memory.buffer, wasm.text_block(), bytes.length).set(bytes);
-  const outcome = wasm.table_csv(kinds.indexOf(kind), lengthUnits.indexOf(lengthUnit),
+  const outcome = wasm.table_csv(kinds.indexOf(kind), unitBySymbol(lengthUnit)?.index ?? -1,
     systems.indexOf(units), offset, bytes.length);
   if (outcome !== 0) return { error: cString(wasm.table_message()) };
   // A copy: the module's memory is reused by the next call.

@@ -374,7 +374,26 @@ class PageTest(unittest.TestCase):
         with open(path, "rb") as f:
             self.assertEqual(f.read(), self.atmtable_bytes(args))
         self.assertFalse(self.element("#export-error").is_displayed())
+        # The ends may carry their unit: FL, as atmtable's --in FL reads them.
+        self.type_into("#export-from", "FL0")
+        self.type_into("#export-to", "FL400")
+        self.type_into("#export-step", "FL10")
+        args = ["--geopotential", "--in", "FL", "-u", "us", "--offset", "10", "0:400:10"]
+        self.assertEqual(self.element("#export-command").text,
+                         " ".join(["atmtable", "-f", "csv", "-q", "all"] + args))
+        os.remove(path)
+        self.element("#export").click()
+        for _ in range(100):
+            if os.path.exists(path):
+                break
+            time.sleep(0.1)
+        with open(path, "rb") as f:
+            self.assertEqual(f.read(), self.atmtable_bytes(args))
+        self.type_into("#export-step", "10km")
+        self.assertIn("different units", self.element("#export-error").text)
         # A range outside the standard is refused with the allowed one.
+        self.type_into("#export-from", "0")
+        self.type_into("#export-step", "500")
         self.type_into("#export-to", "4000000")
         self.element("#export").click()
         self.assertIn("allowed", self.element("#export-error").text)

@@ -49,11 +49,12 @@ enum Outcome : int {
 }  // namespace
 
 // kind: 0 geometric, 1 geopotential, 2 pressure, 3 density (atmtable's
-// --geopotential, --pressure, --density); length_unit: 0 m, 1 km, 2 ft
-// (--in); units: 0 si (no -u), 1 us, 2 aviation (-u us, -u aviation);
-// offset in K (--offset).
+// --geopotential, --pressure, --density); in_unit: the row of airdata's
+// units table of a length unit for altitudes (--in; m for anything else);
+// units: 0 si (no -u), 1 us, 2 aviation (-u us, -u aviation); offset in K
+// (--offset).
 WEB_EXPORT(table_csv)
-int table_csv(int kind, int length_unit, int units, double offset, int word_length) noexcept {
+int table_csv(int kind, int in_unit, int units, double offset, int word_length) noexcept {
   output.clear();
   message.clear();
   atmtable::Request request;
@@ -66,12 +67,12 @@ int table_csv(int kind, int length_unit, int units, double offset, int word_leng
   request.offset = offset;
   // --in for altitudes (always given, so that the unit of the range does
   // not depend on -u); -u given or not, as the command line has them.
-  static const char* const length_units[] = {"m", "km", "ft"};
   const bool altitude = request.kind == atmtable::InputKind::geometric ||
                         request.kind == atmtable::InputKind::geopotential;
-  const airdata::Unit* in =
-      altitude ? airdata::find_unit(length_units[length_unit >= 0 && length_unit <= 2 ? length_unit : 0]).unit
-               : nullptr;
+  const bool is_length = in_unit >= 0 && static_cast<std::size_t>(in_unit) < airdata::unit_count &&
+                         airdata::units()[in_unit].dimension == airdata::Dimension::length;
+  const airdata::Unit& metre = airdata::si_unit(airdata::Dimension::length);
+  const airdata::Unit* in = altitude ? (is_length ? &airdata::units()[in_unit] : &metre) : nullptr;
   const airdata::Unit& bare = atmtable::bare_value_unit(request.kind, request.system, in);
 
   const std::size_t length = word_length > 0 ? static_cast<std::size_t>(word_length) : 0;
