@@ -32,7 +32,9 @@ export function createExportPanel(form, settings) {
     }
     if (found.length === 1) lengthUnit = found[0].symbol;
     if (offset === null) return { error: 'The ISA offset above is not a number.' };
-    return { kind, lengthUnit, units, offset, value: parts.map((p) => p.number.trim()).join(':') };
+    // A flight level is a pressure altitude: geopotential, as atmtable reads FL.
+    const altitudeKind = lengthUnit === 'FL' ? 'geopotential' : kind;
+    return { kind: altitudeKind, lengthUnit, units, offset, value: parts.map((p) => p.number.trim()).join(':') };
   }
 
   function problem(text) {

@@ -374,7 +374,9 @@ class PageTest(unittest.TestCase):
         with open(path, "rb") as f:
             self.assertEqual(f.read(), self.atmtable_bytes(args))
         self.assertFalse(self.element("#export-error").is_displayed())
-        # The ends may carry their unit: FL, as atmtable's --in FL reads them.
+        # The ends may carry their unit: FL, as atmtable's --in FL reads them
+        # (pressure altitudes, so geopotential even when geometric is chosen).
+        self.element("#geometric").click()
         self.type_into("#export-from", "FL0")
         self.type_into("#export-to", "FL400")
         self.type_into("#export-step", "FL10")
