@@ -55,7 +55,7 @@ constexpr double max_pressure_altitude = 84852.045844905748;
 // from its pressure at 86 km to its pressure at -5 km, both ends included.
 // The ends are the standard's own (ussa76's layer formulas).
 double min_static_pressure() noexcept;  // about 0.3734 Pa, at 86 km
-double max_static_pressure() noexcept;  // about 177687 Pa, at -5 km
+double max_static_pressure() noexcept;  // about 177762 Pa, at -5 km
 
 // Every static pressure argument below is checked the same way:
 //   NaN                              -> not_a_number
@@ -209,9 +209,10 @@ struct Airspeeds {
 //             and increasing through Mach 1.
 //          2. rho0 and a0 are computed from the standard's constants, so on
 //             a standard day at sea level CAS = EAS = TAS exactly.
-//          3. At low speed f is computed with expm1 and log1p, so a 1 m/s
-//             airspeed at 80 km keeps its digits; the supersonic inverse is
-//             Newton's method, to the last bits.
+//          3. Below Mach 1 f and its inverse are computed with expm1 and
+//             log1p, so a 1 m/s airspeed at 80 km keeps its digits; above it
+//             the Rayleigh form needs only a square root, and its inverse is
+//             one Newton step from a tabulated start, to the last bits.
 //          4. CAS beyond a0 is calibrated on the Rayleigh branch too.
 Airspeeds airspeeds(Speed given, double speed, double static_pressure,
                     double temperature) noexcept;
