@@ -78,16 +78,18 @@ constexpr double max_temperature = 10000.0;
 
 // Pressure altitude of a static pressure.
 //   Given:    static_pressure   p, Pa
-//   Returned: H_p, m', the geopotential altitude where the standard's
-//             pressure is p; status as for every static pressure.
+//   Returned: status  as for every static pressure
+//             value   H_p, m', the geopotential altitude where the
+//                     standard's pressure is p
 //   Notes: 1. Closed form in each layer of the standard.
 //          2. The inverse of standard_pressure.
 Value pressure_altitude(double static_pressure) noexcept;
 
 // The standard's pressure at a pressure altitude.
 //   Given:    pressure_altitude  H, m'
-//   Returned: p_std(H), Pa; not_a_number for NaN, out_of_range outside
-//             min_pressure_altitude..max_pressure_altitude.
+//   Returned: status  not_a_number for NaN, out_of_range outside
+//                     min_pressure_altitude..max_pressure_altitude
+//             value   p_std(H), Pa
 Value standard_pressure(double pressure_altitude) noexcept;
 
 // The standard's temperature at a pressure altitude (molecular-scale, which
@@ -95,17 +97,19 @@ Value standard_pressure(double pressure_altitude) noexcept;
 // air's density and speed of sound are the standard's everywhere below
 // 86 km).
 //   Given:    pressure_altitude  H, m'
-//   Returned: T_std(H), K; statuses as standard_pressure.
+//   Returned: status  as standard_pressure
+//             value   T_std(H), K
 Value standard_temperature(double pressure_altitude) noexcept;
 
 // Altimeter setting (QNH) from a station's pressure and elevation.
 //   Given:    station_pressure   p_s, Pa
 //             station_elevation  h_s, m' (an elevation in metres is within
 //                                0.5 m of it below 9 km)
-//   Returned: p_set = p_std(H_p(p_s) - h_s), Pa: the setting with which the
-//             altimeter at the station reads its elevation.
-//             Statuses: the static pressure's; not_a_number for a NaN
-//             elevation; out_of_range when H_p(p_s) - h_s leaves the range.
+//   Returned: status  the static pressure's; not_a_number for a NaN
+//                     elevation; out_of_range when H_p(p_s) - h_s leaves
+//                     the range
+//             value   p_set = p_std(H_p(p_s) - h_s), Pa: the setting with
+//                     which the altimeter at the station reads its elevation
 //   Note: the usual altimeter-setting formula written exactly, in every
 //         layer rather than with the troposphere's power law alone.
 Value altimeter_setting(double station_pressure, double station_elevation) noexcept;
@@ -113,15 +117,16 @@ Value altimeter_setting(double station_pressure, double station_elevation) noexc
 // Indicated altitude: what an altimeter set to p_set reads at p.
 //   Given:    static_pressure     p, Pa
 //             altimeter_setting   p_set, Pa
-//   Returned: h_i = H_p(p) - H_p(p_set), m'. Statuses: each pressure's.
+//   Returned: status  each pressure's, p's first
+//             value   h_i = H_p(p) - H_p(p_set), m'
 Value indicated_altitude(double static_pressure, double altimeter_setting) noexcept;
 
 // Pressure altitude from an indicated altitude and its setting.
 //   Given:    indicated_altitude  h_i, m'
 //             altimeter_setting   p_set, Pa
-//   Returned: H_p = h_i + H_p(p_set), m'. Statuses: the setting's;
-//             not_a_number for a NaN altitude; out_of_range when H_p leaves
-//             the range.
+//   Returned: status  the setting's; not_a_number for a NaN altitude;
+//                     out_of_range when H_p leaves the range
+//             value   H_p = h_i + H_p(p_set), m'
 //   Note: the static pressure there is standard_pressure(H_p).
 Value pressure_altitude_from_indicated(double indicated_altitude,
                                        double altimeter_setting) noexcept;
@@ -136,29 +141,33 @@ constexpr double metres_per_flight_level = 30.48;
 
 // Density of dry air.
 //   Given:    static_pressure  p, Pa; temperature  T, K
-//   Returned: rho = p·M0/(R*·T), kg/m^3. Statuses: the pressure's, then the
-//             temperature's.
+//   Returned: status  the pressure's, then the temperature's
+//             value   rho = p·M0/(R*·T), kg/m^3
 Value air_density(double static_pressure, double temperature) noexcept;
 
 // Density of moist air from its dew point.
 //   Given:    static_pressure  p, Pa; temperature  T, K; dew_point  T_d, K
-//   Returned: rho = p·M0/(R*·T_v), kg/m^3, with the vapour pressure
-//             e = 610.94 Pa·exp(17.625·t/(t + 243.04)), t = T_d - 273.15 K
-//             (Magnus form, Alduchov and Eskridge 1996) and the virtual
-//             temperature T_v = T/(1 - (e/p)·(1 - eps)), eps = 18.01528/M0.
-//             Statuses: the pressure's, the temperature's, then
-//             not_a_number for a NaN dew point, invalid_input for a dew point
-//             at or below 0 K, above T, or with a vapour pressure at or above
-//             p (no air holds more vapour than its own pressure).
+//   Returned: status  the pressure's, the temperature's, then
+//                     not_a_number for a NaN dew point, invalid_input for a
+//                     dew point at or below 0 K, above T, or with a vapour
+//                     pressure at or above p (no air holds more vapour than
+//                     its own pressure)
+//             value   rho = p·M0/(R*·T_v), kg/m^3, with the vapour pressure
+//                     e = 610.94 Pa·exp(17.625·t/(t + 243.04)),
+//                     t = T_d - 273.15 K (Magnus form, Alduchov and
+//                     Eskridge 1996) and the virtual temperature
+//                     T_v = T/(1 - (e/p)·(1 - eps)), eps = 18.01528/M0
 //   Note: the Magnus form's denominator vanishes at t = -243.04 °C; at and
 //         below it the vapour pressure is its limit there, 0 (dry air).
 Value humid_air_density(double static_pressure, double temperature, double dew_point) noexcept;
 
 // Density altitude.
 //   Given:    density  rho, kg/m^3
-//   Returned: the geopotential altitude (m') where the standard's density is
-//             rho. not_a_number for NaN; invalid_input at or below zero;
-//             out_of_range beyond the standard's densities at -5 and 86 km.
+//   Returned: status  not_a_number for NaN; invalid_input at or below
+//                     zero; out_of_range beyond the standard's densities at
+//                     -5 and 86 km
+//             value   the geopotential altitude (m') where the standard's
+//                     density is rho
 //   Note: on a standard day (rho = air_density(p_std(H), T_std(H))) it is
 //         the pressure altitude H.
 Value density_altitude(double density) noexcept;
@@ -195,12 +204,13 @@ struct Airspeeds {
 //             speed            its value: m/s, or the Mach number
 //             static_pressure  p, Pa
 //             temperature      T, K (the air's static temperature)
-//   Returned: CAS, EAS, TAS (m/s), Mach, impact pressure q_c and dynamic
-//             pressure q (Pa).
-//             Statuses, in this order: invalid_input for a `given` outside
-//             Speed; the pressure's; the temperature's; not_a_number for a
-//             NaN speed; invalid_input for a negative one; out_of_range for
-//             an infinite one or one whose Mach exceeds max_mach.
+//   Returned: status  checked in this order: invalid_input for a `given`
+//                     outside Speed; the pressure's; the temperature's;
+//                     not_a_number for a NaN speed; invalid_input for a
+//                     negative one; out_of_range for an infinite one or one
+//                     whose Mach exceeds max_mach
+//             values  CAS, EAS, TAS (m/s), Mach, impact pressure q_c and
+//                     dynamic pressure q (Pa)
 //   Notes: 1. a = sqrt(gamma·R*·T/M0), TAS = M·a, EAS = TAS·sqrt(rho/rho0),
 //             q_c = p·f(M), CAS = a0·M_c with p0·f(M_c) = q_c, q = 0.7·p·M²,
 //             f(M) = (1 + 0.2·M²)^3.5 - 1 to Mach 1 (isentropic) and the
@@ -221,19 +231,27 @@ Airspeeds airspeeds(Speed given, double speed, double static_pressure,
 // standard (ISA ± dT): p = p_std(H), T = T_std(H) + dT.
 //   Given:    given, speed as above; pressure_altitude  H, m';
 //             temperature_offset  dT, K
-//   Returned: as airspeeds(). Statuses: invalid_input for a `given` outside
-//             Speed; the altitude's as standard_pressure; not_a_number for a
-//             NaN offset; invalid_input for an offset beyond
-//             ±1000 K (ussa76::max_temperature_offset) or one that makes the
-//             temperature zero or negative; out_of_range for one that
-//             makes it positive but below min_temperature; then the speed's.
+//   Returned: status  invalid_input for a `given` outside Speed; the
+//                     altitude's as standard_pressure; not_a_number for a
+//                     NaN offset; invalid_input for an offset beyond ±1000 K
+//                     (ussa76::max_temperature_offset) or one that makes the
+//                     temperature zero or negative; out_of_range for one
+//                     that makes it positive but below min_temperature; then
+//                     the speed's, as airspeeds()
+//             values  as airspeeds()
 Airspeeds airspeeds_at_pressure_altitude(Speed given, double speed, double pressure_altitude,
                                          double temperature_offset) noexcept;
 
-// The same at a geometric altitude Z (m, -5000..86000) on an offset day, as
+// The same at a geometric altitude on an offset day, as
 // ussa76::at_geometric(Z, dT) gives it: the standard's pressure at Z and its
-// temperature shifted by dT. Statuses as airspeeds_at_pressure_altitude, the
-// altitude's: not_a_number for NaN, out_of_range outside -5..86 km.
+// temperature shifted by dT (of that State, the molecular-scale temperature,
+// which with M0 gives its density and speed of sound also in 80-86 km).
+//   Given:    given, speed as above; geometric_altitude  Z, m, from -5000 m
+//             up to (not including) 86000 m; temperature_offset  dT, K
+//   Returned: status  as airspeeds_at_pressure_altitude, the altitude's
+//                     being not_a_number for NaN and out_of_range outside
+//                     -5 km <= Z < 86 km
+//             values  as airspeeds()
 Airspeeds airspeeds_at_geometric(Speed given, double speed, double geometric_altitude,
                                  double temperature_offset) noexcept;
 
