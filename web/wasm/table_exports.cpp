@@ -26,8 +26,8 @@ extern "C" char* text_block() noexcept;
 namespace {
 
 // A page holds the whole file in memory twice over (here and in the
-// download), so it takes fewer rows than the program: a metre apart over
-// 100 km, a kilometre apart over the whole standard ten times over.
+// download), so it takes fewer rows than the program: enough for a metre
+// apart over 100 km (some 35 MB of csv).
 constexpr std::uint64_t max_page_rows = 100'000;
 
 std::vector<char> output;
