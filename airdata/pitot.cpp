@@ -12,16 +12,17 @@
 // Mach 1 it gives f(1) = sonic_impact_ratio to the bit.
 //
 // Its inverse solves g(x) = f for x = M²/5, g the form above. x(f)/f is
-// smooth on 0..f(1): 1/3.5 at f = 0 (g = 3.5x + 4.375x² + ...) with slope
-// -5/49, falling to 0.224 at Mach 1. A cubic Hermite interpolation of
-// x(f)/f between 64 nodes (their x solved to the last bit once, their
-// slopes d(x/f)/df = (f/g'(x) - x)/f² exact) starts within 3e-10 relative
-// of the root at any f, the smallest too; one Newton step on g, with
-// g'(x) = 3.5·(1 + x)²·s, squares that away. The step's residual g(x) - f
-// is a difference of near numbers, but it only makes the correction: its
-// error, a few roundings of f, moves x by a few roundings of x. Then
-// M = sqrt(5x). A call costs the interpolation, two square roots and one
-// division: no exponential, no loop.
+// smooth on 0..f(1), falling from 1/3.5 at f = 0 (g = 3.5x + 4.375x² + ...,
+// so its slope there is -5/49) to 0.224 at Mach 1. A cubic Hermite
+// interpolation of x(f)/f between 64 nodes (their x solved to the last bit
+// once, their slopes d(x/f)/df = (f/g'(x) - x)/f² exact) starts within
+// 3e-10 relative of the root at any f, the smallest too; one Newton step on
+// g, with g'(x) = 3.5·(1 + x)²·s, squares that away. The step's residual
+// g(x) - f is a difference of near numbers, but it only makes the
+// correction: its error, a few roundings of f, moves x by a few roundings
+// of x. Then M = sqrt(5x), to within about 3 roundings of the exact
+// inverse of the given f. A call costs the interpolation, two square roots
+// and one division: no exponential, no loop.
 //
 // Above Mach 1, f(M) = (1.2·M²)^3.5·(6/(7·M² - 1))^2.5 - 1. With
 // q = 6·M²/(7·M² - 1), which falls from 1 at Mach 1 to 6/7, it is
@@ -129,7 +130,9 @@ double subsonic_mach(double ratio) noexcept {
   const double s = std::sqrt(1.0 + x);
   const double r = (x * (3.0 + x * (3.0 + x)) * s - ratio) * (1.0 + s) + x;
   x -= r / ((1.0 + s) * subsonic_slope(x, s));
-  return std::sqrt(5.0 * x);
+  // The subsonic branch ends at Mach 1.
+  const double mach = std::sqrt(5.0 * x);
+  return mach < 1.0 ? mach : 1.0;
 }
 
 // --- Above Mach 1 ---------------------------------------------------------

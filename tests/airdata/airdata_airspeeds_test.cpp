@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "airdata/airdata.h"
@@ -210,6 +211,37 @@ TEST(AirdataAirspeeds, LowSpeedsKeepTheirDigits) {
   EXPECT_EQ(still.tas, 0.0);
   EXPECT_EQ(still.mach, 0.0);
   EXPECT_EQ(still.impact_pressure, 0.0);
+}
+
+// The subsonic pitot relation and its inverse against (1 + x)^3.5 - 1 and
+// sqrt(5·((1 + f)^(1/3.5) - 1)) in long double, through expm1l and log1pl,
+// from Mach 1e-8 (a millimetre a second at 80 km) to Mach 1: every digit
+// kept at any speed. Both sides see the same double input, so what is left
+// is the double code's own rounding, a few units in the last place.
+TEST(AirdataAirspeeds, SubsonicPitotRelationKeepsEveryDigit) {
+  if (std::numeric_limits<long double>::digits < 64) GTEST_SKIP() << "no wider long double here";
+  using airdata::detail::impact_ratio;
+  using airdata::detail::mach_of_impact_ratio;
+  // 40 Mach numbers a decade and their neighbours.
+  for (int k = -320; k <= 0; ++k) {
+    const double centre = std::pow(10.0, k / 40.0);
+    const double machs[] = {std::nextafter(centre, 0.0), centre, std::nextafter(centre, 2.0)};
+    for (double m : machs) {
+      if (m > 1.0) continue;
+      SCOPED_TRACE(m);
+      const long double wide_m = m;
+      const long double exact_f = expm1l(3.5L * log1pl(0.2L * wide_m * wide_m));
+      const double f = impact_ratio(m);
+      EXPECT_LE(std::fabs(f / exact_f - 1.0L), 1e-15L) << "f(M)";
+      const long double exact_m = std::sqrt(5.0L * expm1l(log1pl(static_cast<long double>(f)) / 3.5L));
+      EXPECT_LE(std::fabs(mach_of_impact_ratio(f) / exact_m - 1.0L), 1e-15L) << "M(f)";
+    }
+  }
+  // Mach 1 is f(1) to the bit, and f(1) maps back to Mach 1.
+  EXPECT_EQ(impact_ratio(1.0), airdata::detail::sonic_impact_ratio);
+  EXPECT_EQ(mach_of_impact_ratio(airdata::detail::sonic_impact_ratio), 1.0);
+  EXPECT_EQ(impact_ratio(0.0), 0.0);
+  EXPECT_EQ(mach_of_impact_ratio(0.0), 0.0);
 }
 
 // The convenience forms use the standard's pressure and temperature there.
