@@ -219,8 +219,11 @@ struct Airspeeds {
 //             and increasing through Mach 1.
 //          2. rho0 and a0 are computed from the standard's constants, so on
 //             a standard day at sea level CAS = EAS = TAS exactly.
-//          3. Below Mach 1 f and its inverse are computed with expm1 and
-//             log1p, so a 1 m/s airspeed at 80 km keeps its digits; above it
+//          3. Below Mach 1 f is computed in the exactly factorised form
+//             x·(3 + 3x + x²)·s + x/(1 + s), x = 0.2·M², s = sqrt(1 + x),
+//             whose terms are all positive, so a 1 m/s airspeed at 80 km
+//             keeps its digits as with expm1/log1p; its inverse is one
+//             Newton step on that form from a tabulated start. Above Mach 1
 //             the Rayleigh form needs only a square root, and its inverse is
 //             one Newton step from a tabulated start, to the last bits.
 //          4. CAS beyond a0 is calibrated on the Rayleigh branch too.
