@@ -63,6 +63,8 @@ struct StartTable {
   StartNode node[start_nodes + 1];
 };
 
+// Inlined into both inverses, which the compiler does not do by itself for
+// two callers: a few multiplications on the hottest path of an airspeed.
 [[gnu::always_inline]] inline double interpolate(const StartTable& t, double c) noexcept {
   double x = c * t.per_step;
   x = x < 0.0 ? 0.0 : (x > start_nodes ? static_cast<double>(start_nodes) : x);
