@@ -11,28 +11,16 @@
 #   Mach 0.8 at FL350 (23842.297 Pa, 218.808 K): 271.928 kt CAS,
 #     461.135 kt TAS.
 # Run with cmake -P and -DREADME=... -DEXAMPLE=... -DPROGRAM=...
-foreach(var README EXAMPLE PROGRAM)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "readme_airdata.cmake needs -D${var}=...")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../readme_example.cmake)
+require_defines(readme_airdata.cmake README EXAMPLE PROGRAM)
 
 file(READ ${README} readme)
-file(READ ${EXAMPLE} example)
-string(FIND "${readme}" "```cpp\n${example}```\n" at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "the README does not show ${EXAMPLE} as it stands")
-endif()
-
-execute_process(COMMAND ${PROGRAM} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 string(CONCAT expected
   "2000 ft on 1030 hPa: pressure altitude 1546 ft\n"
   "5000 ft, QNH 1020 hPa, 35 °C, dew point 20 °C: density altitude 8444 ft\n"
   "250 kt CAS at FL100, ISA+20: 299.3 kt TAS, Mach 0.452\n"
   "Mach 0.80 at FL350: 271.9 kt CAS, 461.1 kt TAS\n")
-if(NOT rc EQUAL 0 OR NOT out STREQUAL expected)
-  message(FATAL_ERROR "${PROGRAM} exited with ${rc} and wrote\n[${out}${err}]\ninstead of\n[${expected}]")
-endif()
+check_readme_example("${readme}" ${EXAMPLE} ${PROGRAM} "${expected}")
 # And the README shows that output.
 string(FIND "${readme}" "${expected}" at)
 if(at EQUAL -1)
