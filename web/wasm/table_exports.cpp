@@ -105,11 +105,15 @@ int table_csv(int kind, int in_unit, int units, double offset, int word_length) 
         atmtable::column_for(atmtable::column_kinds()[i], nullptr, request, system_given));
 
   const atmtable::RowProblem problem = atmtable::check_rows(request);
+  // A whole number of kelvin (1000), as atmtable's message shows it.
+  const std::string offset_limit =
+      std::to_string(static_cast<int>(ussa76::max_temperature_offset));
   if (problem.found) {
     message = std::string("the range leaves the standard (") +
               ussa76::to_string(problem.standard_status) + "); allowed: " +
               (problem.standard_status == ussa76::Status::invalid_offset
-                   ? std::string("an offset only below 86 km, keeping the temperature above 0 K")
+                   ? "an offset from -" + offset_limit + " to " + offset_limit +
+                         " K, only below 86 km, keeping the temperature above 0 K"
                    : atmtable::allowed_values(request, request.values.front()));
     return outside;
   }
