@@ -3,7 +3,6 @@ quantity with its units, the status, the input's index or coords kept, a
 netCDF round trip, and each column copied at most once."""
 
 import math
-import tracemalloc
 
 import numpy as np
 import pandas as pd
@@ -12,6 +11,7 @@ import xarray as xr
 
 import ussa76
 from conftest import ALTITUDES, SHORT_NAMES, assert_same_arrays
+from memory_peak import peak_bytes
 
 QUANTITIES = ussa76.quantities()
 
@@ -107,19 +107,6 @@ def test_netcdf_round_trip_with_units(tmp_path):
     with xr.open_dataset(path) as back:
         back.load()
     assert_dataset_holds(back, s, units="us")
-
-
-def peak_bytes(call):
-    tracemalloc.start()
-    try:
-        tracemalloc.reset_peak()
-        base = tracemalloc.get_traced_memory()[0]
-        result = call()
-        peak = tracemalloc.get_traced_memory()[1] - base
-    finally:
-        tracemalloc.stop()
-    del result
-    return peak
 
 
 @pytest.mark.parametrize("method", ["to_pandas", "to_xarray"])

@@ -2,29 +2,15 @@
 arrays once (24 float64 and one int8 per element), plus one float64 copy of
 the input when it is not already contiguous float64; nothing per element."""
 
-import tracemalloc
-
 import numpy as np
 import pytest
 
 import ussa76
+from memory_peak import peak_bytes
 
 COUNT = 100_000
 OUTPUT_BYTES = COUNT * (ussa76.quantity_count * 8 + 1)
 SLACK = 64 * 1024  # the result objects and their bookkeeping
-
-
-def peak_bytes(call):
-    tracemalloc.start()
-    try:
-        tracemalloc.reset_peak()
-        base = tracemalloc.get_traced_memory()[0]
-        result = call()
-        peak = tracemalloc.get_traced_memory()[1] - base
-    finally:
-        tracemalloc.stop()
-    del result
-    return peak
 
 
 CASES = [

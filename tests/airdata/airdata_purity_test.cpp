@@ -2,12 +2,11 @@
 // made at first use, so the first calls here race on purpose.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include "airdata/airdata.h"
+#include "many_threads.h"
 
 namespace {
 
@@ -30,18 +29,7 @@ std::vector<double> evaluate_all() {
 
 // Runs first, before anything in this program has called the library.
 TEST(AirdataPurity, ManyThreadsAtOnceAgreeWithOne) {
-  std::vector<std::vector<double>> results(kThreads);
-  std::atomic<int> ready{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&, t] {
-      ready.fetch_add(1);
-      while (ready.load() < kThreads) {
-      }
-      results[t] = evaluate_all();
-    });
-  }
-  for (std::thread& th : threads) th.join();
+  const auto results = test_support::results_on_threads(kThreads, evaluate_all);
   const std::vector<double> alone = evaluate_all();
   for (int t = 0; t < kThreads; ++t) {
     ASSERT_EQ(results[t].size(), alone.size());

@@ -4,13 +4,12 @@
 // operator new.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include "allocation_count.h"
+#include "many_threads.h"
 #include "ussa76/ussa76.h"
 
 namespace {
@@ -39,18 +38,7 @@ bool same(const ussa76::State& a, const ussa76::State& b) {
 
 // Runs first, before anything in this program has called the library.
 TEST(Ussa76Purity, ManyThreadsAtOnceAgreeWithOne) {
-  std::vector<std::vector<ussa76::State>> results(kThreads);
-  std::atomic<int> ready{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&, t] {
-      ready.fetch_add(1);
-      while (ready.load() < kThreads) {
-      }
-      results[t] = evaluate_all();
-    });
-  }
-  for (std::thread& th : threads) th.join();
+  const auto results = test_support::results_on_threads(kThreads, evaluate_all);
   const std::vector<ussa76::State> alone = evaluate_all();
   for (int t = 0; t < kThreads; ++t) {
     ASSERT_EQ(results[t].size(), alone.size());
