@@ -5,7 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include <charconv>
+#include "table/charconv.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,7 @@ CommandLine refuse(std::string message, int exit_status = exit_usage) {
 
 std::string shortest_text(double x) {
   char buf[32];  // holds any double in shortest form
-  return std::string(buf, std::to_chars(buf, buf + sizeof buf, x).ptr);
+  return std::string(buf, atmtable::to_chars(buf, buf + sizeof buf, x).ptr);
 }
 
 // CLI11 takes a word that starts with '-' and a letter or '.' for an

@@ -1,6 +1,6 @@
 #include "table/decimal.h"
 
-#include <charconv>
+#include "table/charconv.h"
 #include <cmath>
 #include <cstdlib>
 
@@ -107,11 +107,11 @@ double to_double(std::int64_t digits, int exponent) noexcept {
     if (exponent < 0 && -exponent <= max_exact_power) return d / exact_powers[-exponent];
   }
   char text[48];  // "-", 19 digits, "e", "-", 10 digits at most
-  char* end = std::to_chars(text, text + 20, digits).ptr;
+  char* end = atmtable::to_chars(text, text + 20, digits).ptr;
   *end = 'e';
-  end = std::to_chars(end + 1, text + sizeof text, exponent).ptr;
+  end = atmtable::to_chars(end + 1, text + sizeof text, exponent).ptr;
   double value = 0;
-  const auto result = std::from_chars(text, end, value);
+  const auto result = atmtable::from_chars(text, end, value);
   if (result.ec == std::errc::result_out_of_range) {
     const double limit = exponent > 0 ? HUGE_VAL : 0.0;
     return digits < 0 ? -limit : limit;

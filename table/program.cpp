@@ -3,7 +3,7 @@
 #include "table/command_line.h"
 #include "table/table_run.h"
 
-#include <charconv>
+#include "table/charconv.h"
 #include <cstring>
 
 namespace atmtable {
@@ -12,7 +12,7 @@ namespace {
 
 std::string shortest(double x) {
   char buf[32];  // holds any double in shortest form (24 characters at most)
-  return std::string(buf, std::to_chars(buf, buf + sizeof buf, x).ptr);
+  return std::string(buf, atmtable::to_chars(buf, buf + sizeof buf, x).ptr);
 }
 
 std::string describe(const Request& request, const RowProblem& problem) {

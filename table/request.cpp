@@ -2,7 +2,7 @@
 
 #include "table/row.h"
 
-#include <charconv>
+#include "table/charconv.h"
 #include <cmath>
 #include <limits>
 
@@ -133,12 +133,12 @@ std::string shown_bound(const Request& request, const ValueWord& value, double b
   char buf[32];  // holds any double at up to seventeen digits
   for (int digits = bound_digits; digits <= exact_digits; ++digits) {
     char* const end =
-        std::to_chars(buf, buf + sizeof buf, bound, std::chars_format::general, digits).ptr;
+        atmtable::to_chars(buf, buf + sizeof buf, bound, std::chars_format::general, digits).ptr;
     double shown = 0;
-    const auto read = std::from_chars(buf, end, shown);
+    const auto read = atmtable::from_chars(buf, end, shown);
     if (read.ec == std::errc() && read.ptr == end && taken(shown)) return std::string(buf, end);
   }
-  return std::string(buf, std::to_chars(buf, buf + sizeof buf, bound).ptr);
+  return std::string(buf, atmtable::to_chars(buf, buf + sizeof buf, bound).ptr);
 }
 
 }  // namespace

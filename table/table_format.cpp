@@ -1,7 +1,7 @@
 #include "table/table_format.h"
 
 #include <algorithm>
-#include <charconv>
+#include "table/charconv.h"
 #include <cmath>
 #include <cstring>
 
@@ -38,21 +38,21 @@ constexpr double largest_plain_altitude = 1e15;
 char* machine_number(double x, char* at) noexcept {
   const double size = std::fabs(x);
   if (size > largest_plain_integer)
-    return std::to_chars(at, at + field_room, x, std::chars_format::scientific).ptr;
-  if (x == std::trunc(x)) return std::to_chars(at, at + field_room, x, std::chars_format::fixed).ptr;
-  return std::to_chars(at, at + field_room, x).ptr;
+    return atmtable::to_chars(at, at + field_room, x, std::chars_format::scientific).ptr;
+  if (x == std::trunc(x)) return atmtable::to_chars(at, at + field_room, x, std::chars_format::fixed).ptr;
+  return atmtable::to_chars(at, at + field_room, x).ptr;
 }
 
 char* text_number(double x, int digits, bool plain, char* at) noexcept {
-  char* end = std::to_chars(at, at + field_room, x, std::chars_format::general, digits).ptr;
+  char* end = atmtable::to_chars(at, at + field_room, x, std::chars_format::general, digits).ptr;
   if (!plain || std::fabs(x) < 1 || std::fabs(x) >= largest_plain_altitude ||
       std::find(at, end, 'e') == end)
     return end;
   // 1e+06 as 1000000: the same digits, rounded as general form rounds them,
   // without the exponent.
   double rounded = x;
-  std::from_chars(at, end, rounded);
-  return std::to_chars(at, at + field_room, rounded, std::chars_format::fixed, 0).ptr;
+  atmtable::from_chars(at, end, rounded);
+  return atmtable::to_chars(at, at + field_room, rounded, std::chars_format::fixed, 0).ptr;
 }
 
 void put_padded(std::string_view text, int width, Writer& out) noexcept {

@@ -3,7 +3,7 @@
 #include "table/decimal.h"
 
 #include <algorithm>
-#include <charconv>
+#include "table/charconv.h"
 #include <cmath>
 #include <limits>
 
@@ -104,7 +104,7 @@ bool parse_number(std::string_view text, double& out) noexcept {
   if (text.empty()) return false;
   const char* end = text.data() + text.size();
   double value = 0;
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+  const auto [ptr, ec] = atmtable::from_chars(text.data(), end, value, std::chars_format::general);
   if (ptr != end) return false;
   // A decimal too small for any double is still a number: the nearest
   // double to it is zero, of its sign (from_chars takes 1e-320 as the

@@ -17,9 +17,11 @@
 //     that rounds to zero, or beyond the largest double, is
 //     result_out_of_range with the value untouched.
 //
-// The functions live in web_charconv. The std overloads that call them are
-// declared only for a libc++ without its own (force-included with -include
-// into the module's sources; the native builds never see them).
+// The functions live in web_charconv. The atmtable:: overloads that call
+// them, which the table code uses through table/charconv.h, are declared
+// only for a libc++ without its own (force-included with -include into the
+// module's sources; the native builds never see them). Nothing is added to
+// namespace std.
 #ifndef WEB_WASM_CHARCONV_DOUBLE_H
 #define WEB_WASM_CHARCONV_DOUBLE_H
 
@@ -259,30 +261,36 @@ inline std::from_chars_result from_chars(const char* first, const char* last, do
 }  // namespace web_charconv
 
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 200000
-namespace std {
+// The names the table code calls (table/charconv.h): the library's integer
+// overloads, and these for double.
+#define ATMTABLE_DOUBLE_CHARCONV_SUPPLIED 1
+namespace atmtable {
 
-inline to_chars_result to_chars(char* first, char* last, double x) noexcept {
+using std::from_chars;
+using std::to_chars;
+
+inline std::to_chars_result to_chars(char* first, char* last, double x) noexcept {
   return web_charconv::shortest(first, last, x, web_charconv::Layout::shortest);
 }
-inline to_chars_result to_chars(char* first, char* last, double x, chars_format fmt) noexcept {
+inline std::to_chars_result to_chars(char* first, char* last, double x, std::chars_format fmt) noexcept {
   switch (fmt) {
-    case chars_format::fixed: return web_charconv::shortest(first, last, x, web_charconv::Layout::fixed);
-    case chars_format::scientific:
+    case std::chars_format::fixed: return web_charconv::shortest(first, last, x, web_charconv::Layout::fixed);
+    case std::chars_format::scientific:
       return web_charconv::shortest(first, last, x, web_charconv::Layout::scientific);
     default: return web_charconv::shortest(first, last, x, web_charconv::Layout::general);
   }
 }
-inline to_chars_result to_chars(char* first, char* last, double x, chars_format fmt,
+inline std::to_chars_result to_chars(char* first, char* last, double x, std::chars_format fmt,
                                 int precision) noexcept {
-  const char letter = fmt == chars_format::fixed ? 'f' : fmt == chars_format::scientific ? 'e' : 'g';
+  const char letter = fmt == std::chars_format::fixed ? 'f' : fmt == std::chars_format::scientific ? 'e' : 'g';
   return web_charconv::with_precision(first, last, x, letter, precision);
 }
-inline from_chars_result from_chars(const char* first, const char* last, double& value,
-                                    chars_format = chars_format::general) noexcept {
+inline std::from_chars_result from_chars(const char* first, const char* last, double& value,
+                                    std::chars_format = std::chars_format::general) noexcept {
   return web_charconv::from_chars(first, last, value);
 }
 
-}  // namespace std
+}  // namespace atmtable
 #endif
 
 #endif  // WEB_WASM_CHARCONV_DOUBLE_H

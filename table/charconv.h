@@ -1,0 +1,20 @@
+// The <charconv> conversions as the table code calls them:
+// atmtable::to_chars and atmtable::from_chars, for integers and doubles.
+// They are the standard library's own, except in a build whose library
+// has no double overloads (the web page's libc++). That build force-includes
+// a header that defines ATMTABLE_DOUBLE_CHARCONV_SUPPLIED and declares
+// these names in namespace atmtable itself, so nothing is ever added to
+// namespace std.
+#ifndef TABLE_CHARCONV_H
+#define TABLE_CHARCONV_H
+
+#include <charconv>
+
+#ifndef ATMTABLE_DOUBLE_CHARCONV_SUPPLIED
+namespace atmtable {
+using std::from_chars;
+using std::to_chars;
+}  // namespace atmtable
+#endif
+
+#endif  // TABLE_CHARCONV_H
