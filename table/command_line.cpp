@@ -1,11 +1,10 @@
 #include "table/command_line.h"
 
+#include "table/charconv.h"
 #include "table/table_format.h"
 #include "table/unit_words.h"
 
 #include <CLI/CLI.hpp>
-
-#include "table/charconv.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,11 +32,6 @@ CommandLine refuse(std::string message, int exit_status = exit_usage) {
   result.message = std::move(message);
   result.exit_status = exit_status;
   return result;
-}
-
-std::string shortest_text(double x) {
-  char buf[32];  // holds any double in shortest form
-  return std::string(buf, atmtable::to_chars(buf, buf + sizeof buf, x).ptr);
 }
 
 // CLI11 takes a word that starts with '-' and a letter or '.' for an

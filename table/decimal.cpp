@@ -1,6 +1,7 @@
 #include "table/decimal.h"
 
 #include "table/charconv.h"
+
 #include <cmath>
 #include <cstdlib>
 

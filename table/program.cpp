@@ -1,35 +1,30 @@
 #include "table/program.h"
 
+#include "table/charconv.h"
 #include "table/command_line.h"
 #include "table/table_run.h"
 
-#include "table/charconv.h"
 #include <cstring>
 
 namespace atmtable {
 
 namespace {
 
-std::string shortest(double x) {
-  char buf[32];  // holds any double in shortest form (24 characters at most)
-  return std::string(buf, atmtable::to_chars(buf, buf + sizeof buf, x).ptr);
-}
-
 std::string describe(const Request& request, const RowProblem& problem) {
   const ValueWord& value = request.values[problem.word];
   std::string what = "VALUE " + quote(value.word);
-  if (value.range.rows > 1) what += " reaches " + shortest(problem.value) + ", which";
+  if (value.range.rows > 1) what += " reaches " + shortest_text(problem.value) + ", which";
   if (problem.status == RowStatus::relations)
     return what + " is outside what the air-data relations take (" +
            airdata::to_string(problem.air_status) +
-           "); allowed: rows below 86 km, airspeeds up to Mach " + shortest(airdata::max_mach) +
+           "); allowed: rows below 86 km, airspeeds up to Mach " + shortest_text(airdata::max_mach) +
            ", a dew point the air can hold";
   if (problem.standard_status == ussa76::Status::invalid_offset) {
     const std::string offset =
-        request.has_oat ? "--oat" : "--offset " + shortest(request.offset);
+        request.has_oat ? "--oat" : "--offset " + shortest_text(request.offset);
     return what + " cannot take " + offset + " (" + ussa76::to_string(problem.standard_status) +
-           "); allowed: an offset from -" + shortest(ussa76::max_temperature_offset) + " to " +
-           shortest(ussa76::max_temperature_offset) +
+           "); allowed: an offset from -" + shortest_text(ussa76::max_temperature_offset) + " to " +
+           shortest_text(ussa76::max_temperature_offset) +
            " K, only below 86 km, keeping the temperature above 0 K";
   }
   return what + " is outside the standard (" + ussa76::to_string(problem.standard_status) +

@@ -1,8 +1,8 @@
 #include "table/request.h"
 
+#include "table/charconv.h"
 #include "table/row.h"
 
-#include "table/charconv.h"
 #include <cmath>
 #include <limits>
 

@@ -1,7 +1,8 @@
 #include "table/table_format.h"
 
-#include <algorithm>
 #include "table/charconv.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 

@@ -1,9 +1,9 @@
 #include "table/value_list.h"
 
+#include "table/charconv.h"
 #include "table/decimal.h"
 
 #include <algorithm>
-#include "table/charconv.h"
 #include <cmath>
 #include <limits>
 
