@@ -16,7 +16,7 @@ import tempfile
 
 # The folders of the libraries and programs; tests, benchmarks, fuzzers and
 # examples are what runs them, not what is measured.
-FOLDERS = ("calc", "console", "valueio", "ussa76", "table")
+FOLDERS = ("calc", "console", "valueio", "ussa76", "airdata", "table")
 
 
 def percent(covered, total):
