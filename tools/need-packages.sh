@@ -21,9 +21,17 @@ declare -A groups=(
   # make test: the Python module's tests (numpy, pybind11's module, pytest,
   # venv and setuptools for the offline pip install, matplotlib for its
   # profile picture, pandas, xarray and netCDF4 for the data-frame and
-  # data-set outputs).
+  # data-set outputs, pint for quantities with units, dask and distributed
+  # for lazy grids, build and mypy for the wheel and the type hints), MPFR
+  # for the elementary functions' error check, Node.js and TypeScript for
+  # the npm package's tests, and bash-completion for atmtable's completion.
   [test]="@build python3-pybind11 python3-numpy python3-pytest python3-setuptools
-          python3-venv python3-matplotlib python3-pandas python3-xarray python3-netcdf4"
+          python3-venv python3-matplotlib python3-pandas python3-xarray python3-netcdf4
+          python3-pint python3-dask python3-distributed python3-build python3-mypy
+          libmpfr-dev nodejs node-typescript bash-completion"
+  # make docs: the documentation site (Sphinx with Markdown and the furo
+  # theme; the C++ reference from the headers through Doxygen and Breathe).
+  [docs]="@test python3-sphinx python3-myst-parser furo doxygen python3-breathe"
   # make coverage and make bench.
   [coverage]="@test gcovr"
   [bench]="@build libbenchmark-dev"
@@ -32,7 +40,7 @@ declare -A groups=(
   [web]="@build emscripten python3"
   # .ci/run: all of the above, the fuzzers (clang and its runtime), the heap
   # check, and the web page's browser test.
-  [ci]="@test @coverage @bench @web clang libclang-rt-14-dev valgrind
+  [ci]="@test @coverage @bench @web @docs clang libclang-rt-14-dev valgrind
         chromium chromium-driver python3-selenium"
 )
 
