@@ -9,6 +9,7 @@
 //   import ussa76 from './ussa76.js';
 //   ussa76.atGeometric(11000).T   // 216.77351270445553
 import { wasm, cString, doubles } from './wasm.js';
+import { number } from './arguments.js';
 
 const count = wasm.quantity_count();
 
@@ -53,25 +54,25 @@ if (Object.keys(readState()).slice(1).join() !== names.join()) {
 
 // Geometric altitude z, m, on a day `offset` K off the standard (below 86 km).
 export function atGeometric(z, offset = 0) {
-  wasm.at_geometric(z, offset);
+  wasm.at_geometric(number('atGeometric', 'z', z), number('atGeometric', 'offset', offset));
   return readState();
 }
 
 // Geopotential altitude h, m'.
 export function atGeopotential(h, offset = 0) {
-  wasm.at_geopotential(h, offset);
+  wasm.at_geopotential(number('atGeopotential', 'h', h), number('atGeopotential', 'offset', offset));
   return readState();
 }
 
 // The lowest altitude where the standard's pressure is p, Pa.
 export function fromPressure(p) {
-  wasm.from_pressure(p);
+  wasm.from_pressure(number('fromPressure', 'p', p));
   return readState();
 }
 
 // The lowest altitude where the standard's density is rho, kg/m^3.
 export function fromDensity(rho) {
-  wasm.from_density(rho);
+  wasm.from_density(number('fromDensity', 'rho', rho));
   return readState();
 }
 
