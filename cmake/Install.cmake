@@ -53,6 +53,8 @@ endfunction()
 
 install(TARGETS atmcalc atmtable RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES docs/atmcalc.1 docs/atmtable.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The licence every package names, beside the documentation (share/doc/atmcalc).
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The toolkit with the console layer it is built on (libvalueio.a and
 # libvalueio_console.a, both static: the console layer is part of the

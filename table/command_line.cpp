@@ -1,5 +1,6 @@
 #include "table/command_line.h"
 
+#include "atmcalc/version.h"
 #include "table/charconv.h"
 #include "table/table_format.h"
 #include "table/unit_words.h"
@@ -12,10 +13,6 @@
 #include <map>
 #include <sstream>
 #include <vector>
-
-#ifndef ATMTABLE_VERSION
-#error "the build defines ATMTABLE_VERSION"
-#endif
 
 namespace atmtable {
 
@@ -488,7 +485,7 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   // Unknown options are collected, so the message about them is ours.
   app.allow_extras();
-  app.set_version_flag("--version", "atmtable " ATMTABLE_VERSION);
+  app.set_version_flag("--version", "atmtable " ATMCALC_VERSION);
 
   CommandLine result;
   Request& r = result.request;

@@ -4,8 +4,8 @@ installed copy.
 
     pip_install_check.py REPO SCRATCH
 
-The package's folder (python/) and the libraries' sources (ussa76/,
-airdata/) are copied into SCRATCH first, so the build leaves nothing in the
+The package's folder (python/), the libraries' sources (ussa76/,
+airdata/), the top CMakeLists.txt (the version) and LICENSE are copied into SCRATCH first, so the build leaves nothing in the
 source tree.
 """
 
@@ -27,6 +27,9 @@ def main(repo, scratch):
     ignore = shutil.ignore_patterns("build", "*.egg-info", "__pycache__")
     for folder in ("python", "ussa76", "airdata"):
         shutil.copytree(repo / folder, source / folder, ignore=ignore)
+    # The project's version (its CMakeLists.txt) and licence.
+    for name in ("CMakeLists.txt", "LICENSE"):
+        shutil.copyfile(repo / name, source / name)
     venv = scratch / "venv"
     run(sys.executable, "-m", "venv", "--system-site-packages", venv)
     run(venv / "bin/pip", "install", "--no-build-isolation", "--no-index", "--no-cache-dir",

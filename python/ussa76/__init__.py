@@ -1,7 +1,8 @@
 """The U.S. Standard Atmosphere 1976 for floats, numpy arrays, pandas and
 xarray (the full text is set below, from the library's quantity table)."""
 
-__version__ = "2.0.0"
+# The project's one version, written into the package when it is built.
+from ._version import __version__
 
 from ._core import max_altitude, max_temperature_offset, min_altitude, quantity_count
 from ._functions import (at_geometric, at_geometric_feet, at_geopotential,

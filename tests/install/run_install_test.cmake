@@ -51,7 +51,8 @@ foreach(file
     ${LIBDIR}/cmake/airdata/airdataConfig.cmake
     ${LIBDIR}/cmake/airdata/airdataConfigVersion.cmake
     include/airdata/airdata.h
-    share/man/man1/atmcalc.1)
+    share/man/man1/atmcalc.1
+    share/doc/atmcalc/LICENSE)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
