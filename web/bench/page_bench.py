@@ -57,8 +57,10 @@ return [times[count >> 1], times[Math.floor(count * 0.9)]];
 """
 
 
-def site_size(site):
-    return sum(os.path.getsize(os.path.join(site, f)) for f in os.listdir(site))
+def site_files(site):
+    """Every file of the site (the package's in its folder), by its path there."""
+    return {os.path.relpath(os.path.join(folder, f), site): os.path.getsize(os.path.join(folder, f))
+            for folder, _, files in os.walk(site) for f in files}
 
 
 def main():
@@ -68,9 +70,9 @@ def main():
     os.environ["WEB_SITE_DIR"] = site
     site, chromium, chromedriver = browser.require()
 
-    size = site_size(site)
-    print(f"page, uncompressed: {size / 1024:.1f} KiB of 300 KiB "
-          f"({', '.join(f'{f} {os.path.getsize(os.path.join(site, f)) / 1024:.1f}' for f in sorted(os.listdir(site)))})")
+    files = site_files(site)
+    print(f"page, uncompressed: {sum(files.values()) / 1024:.1f} KiB of 300 KiB "
+          f"({', '.join(f'{f} {size / 1024:.1f}' for f, size in sorted(files.items()))})")
 
     server = browser.Server(site)
     chrome = browser.Browser(chromium, chromedriver)

@@ -2,9 +2,11 @@
 // airdata's table may be typed): the four airspeeds at the page's altitude
 // and offset, what an altimeter set to QNH reads there, and the density
 // altitude of an airfield from its elevation, QNH, OAT and dew point.
-import airdata from './airdata.js';
+import { airdata, unitTable } from 'atmcalc';
 import { formatNumber, parseDecimal, shortest, splitUnit } from './format.js';
-import { Dimension, findUnit, fromSi, prettyUnit, spellings, toSi, unitBySymbol } from './unit_table.js';
+import { prettyUnit } from './units.js';
+
+const { Dimension, findUnit, fromSi, spellings, toSi, unitBySymbol } = unitTable;
 
 export const fieldNames = ['speed', 'speed-kind', 'qnh', 'elevation', 'oat', 'dewpoint'];
 

@@ -1,15 +1,15 @@
 // The page: reads the form, asks the library, shows every quantity, keeps
 // the inputs in the address and the profile's marker at the altitude.
-import ussa76 from './ussa76.js';
+import { airdata, atmtable, ussa76, unitTable } from 'atmcalc';
 import { formatNumber, parseDecimal, shortest, splitUnit } from './format.js';
 import { Dimension, displayUnits, findUnit, prettyUnit, spellings } from './units.js';
-import { differenceToSi, fromSi, toSi, unitBySymbol } from './unit_table.js';
 import { loadFromUrl, saveToUrl } from './url_state.js';
 import { createProfile } from './profile.js';
-import airdata from './airdata.js';
 import { createAirdataPanel, fieldNames } from './airdata_panel.js';
 import { createExportPanel, exportNames } from './export_panel.js';
-import { commandLine, tableCsv } from './table_export.js';
+
+const { differenceToSi, fromSi, toSi, unitBySymbol } = unitTable;
+const { commandLine, tableCsv } = atmtable;
 
 window.ussa76 = ussa76;
 window.airdata = airdata;

@@ -1,8 +1,10 @@
 // The export panel: a range of altitudes as a CSV file, written by
 // atmtable's table code, with the atmtable command that prints the same.
 import { parseDecimal, splitUnit } from './format.js';
-import { Dimension, findUnit, spellings } from './unit_table.js';
-import { commandLine, tableCsv } from './table_export.js';
+import { atmtable, unitTable } from 'atmcalc';
+
+const { Dimension, findUnit, spellings } = unitTable;
+const { commandLine, tableCsv } = atmtable;
 
 export const exportNames = ['export-from', 'export-to', 'export-step', 'export-unit'];
 

@@ -1,18 +1,20 @@
 // The page's unit systems: how each quantity is shown, and how a typed
 // value's unit is read. Units other than the library's own SI and US
 // customary ones come from airdata's table.
-import ussa76 from './ussa76.js';
-import { wasm } from './wasm.js';
-import { Dimension, findUnit, fromSi, prettyUnit as prettySymbol, spellings, units } from './unit_table.js';
+import { atmtable, ussa76, unitTable } from 'atmcalc';
 
-// A unit's name as the page shows it: powers raised, degrees with their sign.
-export function prettyUnit(unit) {
-  return prettySymbol(unit).replace(/\bR\b/, '°R');
+const { Dimension, findUnit, fromSi, spellings, units } = unitTable;
+
+// A unit's symbol as the page shows it: degrees with their sign ("degC" as
+// °C, the library's "R" of Rankine as °R), powers raised (kg/m³).
+const degrees = { degC: '°C', degF: '°F', degR: '°R', R: '°R' };
+export function prettyUnit(symbol) {
+  const raised = symbol.replaceAll('^2', '²').replaceAll('^3', '³');
+  return degrees[raised] ?? raised.replaceAll(' R)', ' °R)');
 }
 
 const scale = (factor) => (x) => x * factor;
 const identity = (x) => x;
-const systems = ['si', 'us', 'aviation'];
 
 // For a unit system ("si", "us", "aviation"), per quantity short name:
 // { unit, fromSi(x) } with x in SI. US customary is the library's own view
@@ -22,11 +24,11 @@ const systems = ['si', 'us', 'aviation'];
 export function displayUnits(system) {
   const shown = {};
   ussa76.quantities.forEach((q, i) => {
-    const dimension = wasm.quantity_dimension(i);
+    const dimension = atmtable.quantityDimension(i);
     if (system === 'us') {
       shown[q.name] = { unit: prettyUnit(q.usUnit), fromSi: scale(q.usPerSi) };
     } else if (system === 'aviation' && dimension >= 0) {
-      const unit = units[wasm.system_unit(systems.indexOf(system), dimension)];
+      const unit = atmtable.systemUnit(system, dimension);
       shown[q.name] = { unit: prettyUnit(unit.symbol), fromSi: (x) => fromSi(unit, x) };
     } else {
       shown[q.name] = { unit: prettyUnit(q.siUnit), fromSi: identity };

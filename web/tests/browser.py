@@ -42,7 +42,7 @@ def find_program(setting, names):
 def require():
     """The site folder, chromium and chromedriver; skips when any is missing."""
     site = os.environ.get("WEB_SITE_DIR", "")
-    if not os.path.isfile(os.path.join(site, "atmcalc.wasm")):
+    if not os.path.isfile(os.path.join(site, "atmcalc", "atmcalc.wasm")):
         skip("the web page is not built (emscripten's em++ not found)")
     try:
         import selenium  # noqa: F401

@@ -2,7 +2,7 @@
 // bytes, so the file is what `atmtable -f csv -q all` prints for the same
 // arguments, which the page shows beside the button.
 import { wasm, cString } from './wasm.js';
-import { unitBySymbol } from './unit_table.js';
+import { units, unitBySymbol } from './unit_table.js';
 
 const kinds = ['geometric', 'geopotential', 'pressure', 'density'];
 const systems = ['si', 'us', 'aviation'];
@@ -36,3 +36,9 @@ export function tableCsv({ kind, lengthUnit, units, offset, value }) {
   // A copy: the module's memory is reused by the next call.
   return { bytes: new Uint8Array(wasm.memory.buffer, wasm.table_output(), wasm.table_output_size()).slice() };
 }
+
+// The dimension of the standard's quantity i as atmtable's columns have it
+// (-1 for none), and the unit a system ("si", "us", "aviation") shows a
+// dimension in.
+export const quantityDimension = (i) => wasm.quantity_dimension(i);
+export const systemUnit = (system, dimension) => units[wasm.system_unit(systems.indexOf(system), dimension)];

@@ -38,8 +38,3 @@ export const differenceToSi = (unit, difference) => wasm.unit_difference_to_si(u
 
 // Every spelling of a dimension's units, for messages.
 export const spellings = (dimension) => cString(wasm.dimension_spellings(dimension));
-
-// A symbol as the page shows it: "degC" as °C, "kg/m^3" as kg/m³.
-export function prettyUnit(symbol) {
-  return symbol.replace(/^deg([CFR])$/, '°$1').replace(/\^2/g, '²').replace(/\^3/g, '³');
-}

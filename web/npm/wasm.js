@@ -1,12 +1,23 @@
 // The WebAssembly build of the C++ libraries, loaded once for every module
-// that imports this one. It runs its C++ static initialisers in
-// _initialize, and imports only two functions: a note that its memory grew
-// (views of the memory are made again when they find it detached) and the
-// exit that an abort (a failed allocation) ends in.
+// that imports this one, in a browser (or a worker) and in Node alike. It
+// runs its C++ static initialisers in _initialize, and imports only two
+// functions: a note that its memory grew (views of the memory are made
+// again when they find it detached) and the exit that an abort (a failed
+// allocation) ends in.
 const url = new URL('atmcalc.wasm', import.meta.url);
-// From the bytes, not instantiateStreaming: that one needs the server to
-// send application/wasm, which not every static server does.
-const bytes = await (await fetch(url)).arrayBuffer();
+
+// The module's bytes: from the file in Node (whose fetch reads no file:
+// address), from the server elsewhere. From the bytes rather than
+// instantiateStreaming, which needs the server to send application/wasm,
+// as not every static server does.
+async function moduleBytes() {
+  if (url.protocol === 'file:') {
+    const { readFile } = await import('node:fs/promises');
+    return readFile(url);
+  }
+  return (await fetch(url)).arrayBuffer();
+}
+const bytes = await moduleBytes();
 const imports = {
   env: { emscripten_notify_memory_growth() {} },
   wasi_snapshot_preview1: {
