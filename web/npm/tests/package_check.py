@@ -80,12 +80,12 @@ def main():
             os.makedirs(os.path.dirname(target), exist_ok=True)
             with tar.extractfile(member) as data, open(target, "wb") as out:
                 out.write(data.read())
-    with open(os.path.join(consumer, "package.json"), "w") as f:
-        json.dump({"name": "consumer", "private": True, "type": "module"}, f)
-    tests = sorted(f for f in os.listdir(os.path.join(source, "tests")) if f.endswith((".test.js", ".ts")))
+    # ES modules by their names (.mjs, .mts), so the project needs no
+    # package.json of its own.
+    tests = sorted(f for f in os.listdir(os.path.join(source, "tests")) if f.endswith((".test.mjs", ".mts")))
     for f in tests + ["tsconfig.json"]:
         shutil.copy(os.path.join(source, "tests", f), consumer)
-    print(run([tools["node"], "--test", *(f for f in tests if f.endswith(".js"))], consumer))
+    print(run([tools["node"], "--test", *(f for f in tests if f.endswith(".mjs"))], consumer))
     run([tools["tsc"], "--noEmit", "-p", "tsconfig.json"], consumer)
 
     for failure in failures:
