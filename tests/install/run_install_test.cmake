@@ -85,11 +85,12 @@ if(DEFINED MAKE_PROGRAM AND NOT MAKE_PROGRAM STREQUAL "")
   set(make_args "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}")
 endif()
 # Configures and builds an outside project against the installed packages
-# only, with the build tree's compiler, generator and configuration.
+# only, with the build tree's compiler, generator and configuration (and
+# any further -D arguments).
 function(build_outside_project what source build)
   run("configuring ${what}"
     ${CMAKE_COMMAND} -S ${source} -B ${build} -G ${GENERATOR}
-    ${make_args}
+    ${make_args} ${ARGN}
     -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
     -DCMAKE_BUILD_TYPE=${CONFIG}
     -DCMAKE_PREFIX_PATH=${prefix}
@@ -122,6 +123,20 @@ set(airdata_build ${SCRATCH}/airdata-consumer-build)
 build_outside_project("the airdata outside project" ${AIRDATA_CONSUMER_SOURCE} ${airdata_build})
 expect_output(${airdata_build}/airdata_consumer "${airdata_consumer_input}"
               "${airdata_consumer_expected}")
+# The same linking the shared library, found from its build by the run path
+# CMake gives it.
+if(EXISTS ${prefix}/${LIBDIR}/libairdata.so)
+  set(airdata_shared_build ${SCRATCH}/airdata-shared-consumer-build)
+  build_outside_project("the airdata outside project on the shared library"
+    ${AIRDATA_CONSUMER_SOURCE} ${airdata_shared_build} -DLINK_SHARED=ON)
+  execute_process(COMMAND readelf -d ${airdata_shared_build}/airdata_consumer
+    OUTPUT_VARIABLE dynamic)
+  if(NOT dynamic MATCHES "Shared library: \\[libairdata\\.so\\.[0-9]+\\]")
+    message(FATAL_ERROR "the shared consumer does not load libairdata.so:\n${dynamic}")
+  endif()
+  expect_output(${airdata_shared_build}/airdata_consumer "${airdata_consumer_input}"
+                "${airdata_consumer_expected}")
+endif()
 file(GLOB airdata_headers ${prefix}/include/airdata/*)
 if(NOT airdata_headers STREQUAL "${prefix}/include/airdata/airdata.h")
   message(FATAL_ERROR "airdata installs more than its public header: ${airdata_headers}")

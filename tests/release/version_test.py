@@ -73,6 +73,17 @@ def test_cmake_package_version(package):
         == VERSION
 
 
+@pytest.mark.parametrize("package", ["ussa76", "airdata", "valueio"])
+def test_pkg_config_version(package):
+    folder = BUILD / "pkgconfig"
+    if not (folder / f"{package}.pc").exists():
+        pytest.skip("the packages are not generated here (ATMCALC_INSTALL=OFF)")
+    out = subprocess.run(["pkg-config", "--modversion", package], capture_output=True,
+                         text=True, check=True,
+                         env={**os.environ, "PKG_CONFIG_LIBDIR": str(folder), "PKG_CONFIG_PATH": ""})
+    assert out.stdout == f"{VERSION}\n"
+
+
 @pytest.mark.parametrize("page", ["atmcalc", "atmtable"])
 def test_man_page_version(page):
     first = (REPO / "docs" / f"{page}.1").read_text().splitlines()[0]
