@@ -32,10 +32,13 @@ enum class Status : signed char {
                       // point above the temperature, an unknown Speed
 };
 
-// A short English phrase for a status: "ok", "out of range", "not a number",
-// "invalid input" ("unknown status" for a value cast from outside the
-// enumeration).
+// A status's stable name, its enumerator's own: "ok", "out_of_range",
+// "not_a_number", "invalid_input" ("unknown_status" for a value cast from
+// outside the enumeration). Every enumeration of statuses below has the
+// same pair: to_string, a name faces show and compare, and message, the
+// sentence that says what the status asks of the input (see "Messages").
 const char* to_string(Status status) noexcept;
+constexpr std::size_t status_count = 4;
 
 // One number with its status.
 struct Value {
@@ -274,11 +277,19 @@ enum class Dimension : unsigned char {
   temperature = 2,  // K
   length = 3,       // m
   density = 4,      // kg/m^3
+  // A difference of two temperatures (a day's offset from the standard),
+  // K. It has no rows of its own: it is measured in the temperature units,
+  // each by its factor alone (1 K = 1 degC of difference, 1 degF = 1 degR =
+  // 5/9 K), so find_unit_for gives temperature rows for it, si_unit and
+  // spellings are temperature's, and to_si/from_si by spelling convert a
+  // difference.
+  temperature_difference = 5,
 };
-constexpr std::size_t dimension_count = 5;
+constexpr std::size_t dimension_count = 6;
 
-// "speed", "pressure", "temperature", "length", "density" ("unknown
-// dimension" for a value cast from outside the enumeration).
+// "speed", "pressure", "temperature", "length", "density",
+// "temperature_difference" ("unknown_dimension" for a value cast from
+// outside the enumeration).
 const char* to_string(Dimension dimension) noexcept;
 
 // The most spellings one unit has.
@@ -303,6 +314,10 @@ const Unit* units() noexcept;
 // the table for a value cast from outside the enumeration).
 const Unit& si_unit(Dimension dimension) noexcept;
 
+// Whether `unit` measures `dimension`: its own dimension, and the
+// temperature units for temperature_difference.
+bool measures(const Unit& unit, Dimension dimension) noexcept;
+
 // Every spelling of a dimension's units for a message, in table order, each
 // unit's symbol followed by its other spellings in brackets:
 // "m/s (mps), kt (kts, knot, knots, kn), km/h (kmh, kph), mph (mi/h), ft/s (fps)".
@@ -316,8 +331,9 @@ enum class UnitStatus : signed char {
   wrong_dimension = 2,  // the spelling names a unit of another dimension;
                         // `unit` is that row, so a message can say what it is
 };
-// "ok", "unknown unit", "wrong dimension" ("unknown status" otherwise).
+// "ok", "unknown_unit", "wrong_dimension" ("unknown_status" otherwise).
 const char* to_string(UnitStatus status) noexcept;
+constexpr std::size_t unit_status_count = 3;
 
 struct UnitLookup {
   UnitStatus status = UnitStatus::unknown_unit;
@@ -349,6 +365,209 @@ Conversion convert(double value, std::string_view from, std::string_view to) noe
 // `value` in the unit spelled `unit` of `dimension`, to SI and from SI.
 Conversion to_si(Dimension dimension, std::string_view unit, double value) noexcept;
 Conversion from_si(Dimension dimension, std::string_view unit, double si) noexcept;
+
+
+// ---------------------------------------------------------------------------
+// Typed quantities: the one grammar every face reads a value through
+//
+// A typed quantity is, in order:
+//   - optional blanks (spaces and tabs);
+//   - a number: an optional sign ('+', '-' or U+2212 MINUS SIGN), decimal
+//     digits with an optional point ("5", "5.", ".5"), and an optional
+//     exponent ('e' or 'E', an optional '+' or '-', digits). An 'e' that
+//     no digit follows is no exponent ("5e" is 5 in a unit "e"). No "inf",
+//     "nan" or hexadecimal;
+//   - an optional single space;
+//   - an optional unit in any spelling of the units table (ASCII letters in
+//     either case): "5000ft", "5000 ft", "29.92inHg", "15C", "-40 °F";
+//   - optional blanks.
+// A flight level is also written before its number: "FL350", "FL 350",
+// "FL-10", "FL+10" (any case of "FL"), nothing after the number.
+//
+// The number is the double nearest its decimal value (correctly rounded);
+// one too small for any double is zero of its sign ("9e-400" is 0), one
+// beyond the largest double is out_of_range. A bare number is in the
+// caller's bare unit; without one (nullptr), a bare number is missing_unit.
+// The value is SI: to_si of the unit, or difference_to_si for
+// Dimension::temperature_difference ("27F" there is 15 K).
+
+enum class ReadStatus : signed char {
+  ok = 0,               // `value` is the quantity in SI
+  empty = 1,            // nothing but blanks
+  not_a_number = 2,     // no number where the grammar wants one
+  unknown_unit = 3,     // text after the number that no unit is spelt as
+  wrong_dimension = 4,  // a unit of another dimension; `unit` is it
+  missing_unit = 5,     // a bare number, and no bare unit was given
+  out_of_range = 6,     // a number beyond the largest double (1e400)
+};
+// "ok", "empty", "not_a_number", "unknown_unit", "wrong_dimension",
+// "missing_unit", "out_of_range" ("unknown_status" otherwise).
+const char* to_string(ReadStatus status) noexcept;
+constexpr std::size_t read_status_count = 7;
+
+// Where the number and the unit stand in a text (offsets into it).
+struct QuantityParts {
+  std::size_t number_start = 0, number_length = 0;  // the number with its sign
+  std::size_t unit_start = 0, unit_length = 0;      // the unit's spelling; 0 when bare
+};
+
+struct QuantityText {
+  ReadStatus status = ReadStatus::empty;
+  double value = std::numeric_limits<double>::quiet_NaN();  // SI; NaN unless ok
+  // The unit the number was read in: the typed one, else the bare unit
+  // (ok); the other dimension's unit (wrong_dimension); else nullptr.
+  const Unit* unit = nullptr;
+  bool bare = false;  // no unit was typed
+  QuantityParts parts;
+};
+
+// Reads `text` as a quantity of `dimension`, a bare number in `bare_unit`
+// (nullptr: a unit must be typed; a bare unit of another dimension counts
+// as none).
+QuantityText read_quantity(std::string_view text, Dimension dimension,
+                           const Unit* bare_unit) noexcept;
+// The same with the bare unit given by its spelling ("" for none; an
+// unknown spelling counts as none).
+QuantityText read_quantity(std::string_view text, Dimension dimension,
+                           std::string_view bare_unit) noexcept;
+
+// The number scanner under the grammar, for callers that read numbers
+// without units (ranges FROM:TO:STEP keep their decimal digits): the
+// number at the very front of `text` (no blanks).
+struct NumberText {
+  std::size_t length = 0;      // bytes the number takes, its sign included; 0: none
+  bool negative = false;
+  std::size_t sign_length = 0;  // 0, 1 ('+', '-') or 3 (U+2212)
+  // The unsigned decimal after the sign: text.substr(sign_length,
+  // length - sign_length), ASCII digits, point and exponent only.
+  // Its integer digits, its fraction's digits, and its exponent (saturated
+  // at +-1e9, so no length of text overflows it).
+  std::size_t integer_digits = 0, fraction_digits = 0;
+  long long exponent = 0;
+};
+NumberText scan_number(std::string_view text) noexcept;
+
+struct NumberValue {
+  ReadStatus status = ReadStatus::not_a_number;  // ok, empty, not_a_number, out_of_range
+  double value = std::numeric_limits<double>::quiet_NaN();
+};
+// The whole of `text` (no blanks) as one number of the grammar.
+NumberValue read_number(std::string_view text) noexcept;
+
+// ---------------------------------------------------------------------------
+// Plausible values: a bare number read in the unit a face states (a -u
+// system, a field's label) may still be no value that air on Earth has.
+// Those are refused, with a message that names the unit the number was read
+// in and one in which it makes sense. A value typed with its unit is taken
+// as typed (the relations' own checks still apply).
+
+// What a typed value is meant to be.
+enum class Meaning : unsigned char {
+  altimeter_setting = 0,  // a pressure
+  air_temperature = 1,    // a temperature
+  dewpoint = 2,           // a temperature
+};
+constexpr std::size_t meaning_count = 3;
+// "altimeter_setting", "air_temperature", "dewpoint".
+const char* to_string(Meaning meaning) noexcept;
+
+// The plausible ranges, SI, both ends included.
+constexpr double min_plausible_altimeter_setting = 85000.0;   // Pa, 850 hPa
+constexpr double max_plausible_altimeter_setting = 110000.0;  // Pa, 1100 hPa
+constexpr double min_plausible_air_temperature = 150.0;       // K, for dew points too
+constexpr double max_plausible_air_temperature = 350.0;       // K
+
+enum class Plausibility : signed char {
+  plausible = 0,         // typed with a unit, or within the range
+  implausible = 1,       // a bare number outside the range
+  not_read = 2,          // the QuantityText was not ok: nothing to judge
+};
+// "plausible", "implausible", "not_read".
+const char* to_string(Plausibility status) noexcept;
+constexpr std::size_t plausibility_count = 3;
+
+struct PlausibilityCheck {
+  Plausibility status = Plausibility::not_read;
+  Meaning meaning = Meaning::altimeter_setting;
+  const Unit* read_in = nullptr;     // the unit the bare number was read in
+  const Unit* suggested = nullptr;   // a unit it is plausible in; nullptr: none
+  std::string_view number;           // the number as typed (a view into the text)
+  std::string_view suggested_spelling;  // "hPa", "inHg", "C", "F": how to type it
+};
+
+// Judges what read_quantity made of `text` as a `meaning`. Units are tried
+// for the suggestion in the order hPa, inHg, mmHg, kPa, Pa, psi for
+// pressures and degC, degF, K, degR for temperatures.
+PlausibilityCheck check_plausible(Meaning meaning, std::string_view text,
+                                  const QuantityText& read) noexcept;
+
+// ---------------------------------------------------------------------------
+// Messages: the sentences of every status, written once here.
+//
+// Each is written into `buffer` (at most `size` bytes, terminated when
+// size > 0; nothing is allocated) as snprintf does, and the sentence's
+// length is returned (larger than size - 1 when it was cut). Limits come
+// from the named constants. max_message_size holds every one.
+constexpr std::size_t max_message_size = 512;
+
+// What a status asks of the input, to follow "allowed: ": for out_of_range
+// "inputs within the standard below 86 km: static pressures from ... Pa,
+// pressure altitudes from ... m', Mach numbers up to 5".
+std::size_t message(Status status, char* buffer, std::size_t size) noexcept;
+std::size_t message(UnitStatus status, char* buffer, std::size_t size) noexcept;
+// For a ReadStatus, what the text should have been, naming the dimension
+// and listing its spellings: "a number with an optional unit of length: m
+// (metre, ...), ...".
+std::size_t message(ReadStatus status, Dimension dimension, char* buffer,
+                    std::size_t size) noexcept;
+// For an implausible value, the whole sentence:
+// "1003 Pa is not an altimeter setting (850 to 1100 hPa); did you mean
+// 1003hPa?", "32 K is not an air temperature (150 to 350 K); did you mean
+// 32C?". For plausible and not_read, "".
+std::size_t message(const PlausibilityCheck& check, char* buffer, std::size_t size) noexcept;
+
+// ---------------------------------------------------------------------------
+// The functions the faces expose, described once: atmtable's columns, the
+// wasm exports, the JS modules and the Python bindings read this table or
+// are checked against it. Names are snake_case; a face in JavaScript uses
+// the camelCase of the same words ("pressure_altitude_from_indicated" is
+// pressureAltitudeFromIndicated, "dewpoint" is one word everywhere).
+
+struct ArgumentInfo {
+  const char* name;      // "static_pressure", "dewpoint", "cas"
+  Dimension dimension;   // the units it may be typed in
+  bool dimensionless;    // a Mach number: no unit (dimension unused)
+  const char* unit;      // its SI unit's symbol ("" for a Mach number)
+  double lowest;         // the range accepted, SI, both ends included
+  double highest;        // (NaN where the range is another argument's: a dew point)
+  bool optional;         // may be left out (a dew point: dry air)
+  bool one_of_group;     // one of the speeds, exactly one given
+};
+
+struct ResultInfo {
+  const char* name;      // "pressure_altitude", "cas", "impact_pressure"
+  Dimension dimension;
+  bool dimensionless;
+  const char* unit;
+};
+
+constexpr std::size_t max_arguments = 8;
+constexpr std::size_t max_results = 6;
+
+struct FunctionInfo {
+  const char* name;          // "pressure_altitude", "airspeeds"
+  const char* description;   // one line
+  std::size_t argument_count;
+  ArgumentInfo arguments[max_arguments];
+  std::size_t result_count;
+  ResultInfo results[max_results];
+};
+
+constexpr std::size_t function_count = 7;
+// The functions, in the order of this header.
+const FunctionInfo* functions() noexcept;
+// The function of that name, or nullptr.
+const FunctionInfo* find_function(std::string_view name) noexcept;
 
 }  // namespace airdata
 

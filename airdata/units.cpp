@@ -68,30 +68,33 @@ const char* to_string(Dimension dimension) noexcept {
     case Dimension::temperature: return "temperature";
     case Dimension::length: return "length";
     case Dimension::density: return "density";
+    case Dimension::temperature_difference: return "temperature_difference";
   }
-  return "unknown dimension";
-}
-
-const char* to_string(UnitStatus status) noexcept {
-  switch (status) {
-    case UnitStatus::ok: return "ok";
-    case UnitStatus::unknown_unit: return "unknown unit";
-    case UnitStatus::wrong_dimension: return "wrong dimension";
-  }
-  return "unknown status";
+  return "unknown_dimension";
 }
 
 const Unit* units() noexcept { return unit_table; }
 
+namespace {
+// The dimension whose rows measure `dimension`.
+Dimension rows_of(Dimension dimension) noexcept {
+  return dimension == Dimension::temperature_difference ? Dimension::temperature : dimension;
+}
+}  // namespace
+
 const Unit& si_unit(Dimension dimension) noexcept {
   for (const Unit& u : unit_table) {
-    if (u.dimension == dimension) return u;
+    if (u.dimension == rows_of(dimension)) return u;
   }
   return unit_table[0];
 }
 
+bool measures(const Unit& unit, Dimension dimension) noexcept {
+  return unit.dimension == rows_of(dimension);
+}
+
 const char* spellings(Dimension dimension) noexcept {
-  return valid(dimension) ? lists.text[static_cast<std::size_t>(dimension)] : "";
+  return valid(dimension) ? lists.text[static_cast<std::size_t>(rows_of(dimension))] : "";
 }
 
 UnitLookup find_unit(std::string_view spelling) noexcept {
@@ -105,7 +108,7 @@ UnitLookup find_unit(std::string_view spelling) noexcept {
 
 UnitLookup find_unit_for(Dimension dimension, std::string_view spelling) noexcept {
   UnitLookup found = find_unit(spelling);
-  if (found.status == UnitStatus::ok && found.unit->dimension != dimension) {
+  if (found.status == UnitStatus::ok && !measures(*found.unit, dimension)) {
     found.status = UnitStatus::wrong_dimension;
   }
   return found;
@@ -142,12 +145,16 @@ Conversion convert(double value, std::string_view from, std::string_view to) noe
 Conversion to_si(Dimension dimension, std::string_view unit, double value) noexcept {
   const UnitLookup found = find_unit_for(dimension, unit);
   if (found.status != UnitStatus::ok) return {found.status, nan};
+  if (dimension == Dimension::temperature_difference)
+    return {UnitStatus::ok, difference_to_si(*found.unit, value)};
   return {UnitStatus::ok, to_si(*found.unit, value)};
 }
 
 Conversion from_si(Dimension dimension, std::string_view unit, double si) noexcept {
   const UnitLookup found = find_unit_for(dimension, unit);
   if (found.status != UnitStatus::ok) return {found.status, nan};
+  if (dimension == Dimension::temperature_difference)
+    return {UnitStatus::ok, difference_from_si(*found.unit, si)};
   return {UnitStatus::ok, from_si(*found.unit, si)};
 }
 

@@ -112,11 +112,11 @@ void check_units(std::string_view spelling, double value) {
   const airdata::Unit& u = *found.unit;
   FUZZ_CHECK(airdata::spellings(u.dimension)[0] != '\0', "empty list of %s",
              airdata::to_string(u.dimension));
-  // Other dimensions refuse it.
+  // Other dimensions refuse it (a temperature difference takes the temperature units).
   for (std::size_t d = 0; d < airdata::dimension_count; ++d) {
     const auto dim = static_cast<airdata::Dimension>(d);
     const airdata::UnitLookup in = airdata::find_unit_for(dim, spelling);
-    FUZZ_CHECK((in.status == airdata::UnitStatus::ok) == (dim == u.dimension) && in.unit == &u,
+    FUZZ_CHECK((in.status == airdata::UnitStatus::ok) == airdata::measures(u, dim) && in.unit == &u,
                "%s as %s: status %d", u.symbol, airdata::to_string(dim), static_cast<int>(in.status));
   }
   if (!std::isfinite(value) || std::fabs(value) > 1e300) return;

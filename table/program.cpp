@@ -14,21 +14,18 @@ std::string describe(const Request& request, const RowProblem& problem) {
   const ValueWord& value = request.values[problem.word];
   std::string what = "VALUE " + quote(value.word);
   if (value.range.rows > 1) what += " reaches " + shortest_text(problem.value) + ", which";
-  if (problem.status == RowStatus::relations)
-    return what + " is outside what the air-data relations take (" +
-           airdata::to_string(problem.air_status) +
-           "); allowed: rows below 86 km, airspeeds up to Mach " + shortest_text(airdata::max_mach) +
-           ", a dew point the air can hold";
+  char sentence[airdata::max_message_size];
+  if (problem.status == RowStatus::relations) {
+    airdata::message(problem.air_status, sentence, sizeof sentence);
+    return what + " is outside what the air-data relations take; allowed: " + sentence;
+  }
   if (problem.standard_status == ussa76::Status::invalid_offset) {
     const std::string offset =
         request.has_oat ? "--oat" : "--offset " + shortest_text(request.offset);
-    return what + " cannot take " + offset + " (" + ussa76::to_string(problem.standard_status) +
-           "); allowed: an offset from -" + shortest_text(ussa76::max_temperature_offset) + " to " +
-           shortest_text(ussa76::max_temperature_offset) +
-           " K, only below 86 km, keeping the temperature above 0 K";
+    ussa76::message(problem.standard_status, sentence, sizeof sentence);
+    return what + " cannot take " + offset + "; allowed: " + sentence;
   }
-  return what + " is outside the standard (" + ussa76::to_string(problem.standard_status) +
-         "); allowed: " + allowed_values(request, value);
+  return what + " is outside the standard; allowed: " + allowed_values(request, value);
 }
 
 // The exit status once `out` has written what it was given: a reader that

@@ -39,7 +39,8 @@ const airdata::Unit& system_unit(System system, airdata::Dimension d) noexcept {
       switch (d) {
         case D::speed: return unit_named(d, "ft/s");
         case D::pressure: return unit_named(d, "lbf/ft^2");
-        case D::temperature: return unit_named(d, "degR");
+        case D::temperature:
+        case D::temperature_difference: return unit_named(d, "degR");
         case D::length: return unit_named(d, "ft");
         case D::density: return unit_named(d, "slug/ft^3");
       }
@@ -48,7 +49,8 @@ const airdata::Unit& system_unit(System system, airdata::Dimension d) noexcept {
       switch (d) {
         case D::speed: return unit_named(d, "kt");
         case D::pressure: return unit_named(d, "hPa");
-        case D::temperature: return unit_named(d, "degC");
+        case D::temperature:
+        case D::temperature_difference: return unit_named(d, "degC");
         case D::length: return unit_named(d, "ft");
         case D::density: return unit_named(d, "kg/m^3");
       }

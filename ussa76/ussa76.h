@@ -25,8 +25,24 @@ enum class Status : signed char {
                        // above 86 km, where the standard defines no offset
 };
 
-// A short English phrase for a status ("ok", "out of range", ...).
+// A status's stable name, its enumerator's own: "ok", "out_of_range",
+// "not_a_number", "invalid_offset" ("unknown_status" for a value cast from
+// outside the enumeration). Faces show and compare these names, never
+// phrases of their own.
 const char* to_string(Status status) noexcept;
+
+// The most statuses (codes 0 .. status_count - 1).
+constexpr std::size_t status_count = 4;
+
+// What a status asks of the input, as one sentence that can follow
+// "allowed: " in a message, its limits written from the constants below:
+// for invalid_offset "an offset from -1000 to 1000 K, only below 86 km,
+// keeping the temperature above 0 K". Written into `buffer` (at most `size`
+// bytes, always terminated when size > 0; nothing is allocated), as
+// snprintf does; returns the sentence's length, which may exceed size - 1
+// when it was cut. max_message_size always holds it.
+constexpr std::size_t max_message_size = 256;
+std::size_t message(Status status, char* buffer, std::size_t size) noexcept;
 
 // The standard atmosphere at one altitude, in SI units.
 //
@@ -127,6 +143,24 @@ State at_geopotential_feet(double feet, double temperature_offset = 0.0) noexcep
 //   reached nowhere and gives 110 km, approached from below.
 State from_pressure(double pascals) noexcept;
 State from_density(double kg_per_m3) noexcept;
+
+// The same on a day `temperature_offset` K off the standard, as
+// at_geometric(Z, dT) gives it: its pressure at each altitude is the
+// standard's, its temperature shifted.
+// - from_pressure(p, dT): the pressure altitude, from_pressure(p), with
+//   that day's state there (at_geometric(Z, dT) of its geometric altitude).
+// - from_density(rho, dT): the geometric altitude below 86 km where that
+//   day's density is rho, with its state. Density falls with altitude on
+//   every such day (no layer's lapse rate comes near g·M0/R*), so the
+//   altitude is one; it is found by bisection to adjacent doubles and the
+//   lower one returned. Status: not_a_number for a NaN density;
+//   invalid_offset for an offset at_geometric refuses at -5 km, or when
+//   that day reaches rho only at or above 86 km, where the standard has no
+//   offset day; out_of_range for a density denser than that day at -5 km,
+//   or one the standard reaches nowhere (zero, negative, infinite).
+// An offset of exactly 0 gives the one-argument answers, bit for bit.
+State from_pressure(double pascals, double temperature_offset) noexcept;
+State from_density(double kg_per_m3, double temperature_offset) noexcept;
 
 // The quantities of a State, in the order of its fields, for programs that
 // walk them (tables, bindings).

@@ -23,6 +23,18 @@ std::vector<double> evaluate_all() {
     out.push_back(a.tas);
     out.push_back(a.mach);
     out.push_back(airdata::convert(i, "kts", "km/h").value);
+    // The grammar, the plausibility check and the message and function
+    // tables (the last made at first use).
+    const char* texts[] = {"1003", "29.92", "FL 350", "\xe2\x88\x92" "40 \xc2\xb0" "F"};
+    const char* text = texts[i % 4];
+    const airdata::QuantityText q =
+        airdata::read_quantity(text, airdata::Dimension::pressure, std::string_view("Pa"));
+    out.push_back(q.value);
+    char sentence[airdata::max_message_size];
+    out.push_back(static_cast<double>(airdata::message(
+        airdata::check_plausible(airdata::Meaning::altimeter_setting, text, q), sentence,
+        sizeof sentence)));
+    out.push_back(airdata::functions()[i % airdata::function_count].arguments[0].lowest);
   }
   return out;
 }

@@ -168,10 +168,10 @@ TEST(AirdataStatus, TemperatureRangeEndsAreAccepted) {
 
 TEST(AirdataStatus, NamesOfTheStatuses) {
   EXPECT_STREQ(airdata::to_string(Status::ok), "ok");
-  EXPECT_STREQ(airdata::to_string(Status::out_of_range), "out of range");
-  EXPECT_STREQ(airdata::to_string(Status::not_a_number), "not a number");
-  EXPECT_STREQ(airdata::to_string(Status::invalid_input), "invalid input");
-  EXPECT_STREQ(airdata::to_string(static_cast<Status>(42)), "unknown status");
+  EXPECT_STREQ(airdata::to_string(Status::out_of_range), "out_of_range");
+  EXPECT_STREQ(airdata::to_string(Status::not_a_number), "not_a_number");
+  EXPECT_STREQ(airdata::to_string(Status::invalid_input), "invalid_input");
+  EXPECT_STREQ(airdata::to_string(static_cast<Status>(42)), "unknown_status");
 }
 
 TEST(AirdataStatus, NoCallAllocates) {

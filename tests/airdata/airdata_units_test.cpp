@@ -247,6 +247,7 @@ TEST(AirdataUnits, EachDimensionOpensWithItsSiUnit) {
       {Dimension::speed, "speed", "m/s"},        {Dimension::pressure, "pressure", "Pa"},
       {Dimension::temperature, "temperature", "K"}, {Dimension::length, "length", "m"},
       {Dimension::density, "density", "kg/m^3"},
+      {Dimension::temperature_difference, "temperature_difference", "K"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -254,9 +255,9 @@ TEST(AirdataUnits, EachDimensionOpensWithItsSiUnit) {
     EXPECT_STREQ(airdata::si_unit(c.dimension).symbol, c.si);
     EXPECT_EQ(airdata::si_unit(c.dimension).factor, 1.0);
   }
-  EXPECT_STREQ(airdata::to_string(static_cast<Dimension>(200)), "unknown dimension");
-  EXPECT_STREQ(airdata::to_string(UnitStatus::wrong_dimension), "wrong dimension");
-  EXPECT_STREQ(airdata::to_string(static_cast<UnitStatus>(9)), "unknown status");
+  EXPECT_STREQ(airdata::to_string(static_cast<Dimension>(200)), "unknown_dimension");
+  EXPECT_STREQ(airdata::to_string(UnitStatus::wrong_dimension), "wrong_dimension");
+  EXPECT_STREQ(airdata::to_string(static_cast<UnitStatus>(9)), "unknown_status");
 }
 
 TEST(AirdataUnits, LookupsAndConversionsAllocateNothing) {

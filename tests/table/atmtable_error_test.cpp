@@ -214,68 +214,68 @@ const ErrorCase usage_errors[] = {
 
 const ErrorCase outside_standard[] = {
     {"above 1000 km", {"0", "1000001"}, 1,
-     "atmtable: VALUE '1000001' is outside the standard (out of range); allowed: geometric "
+     "atmtable: VALUE '1000001' is outside the standard; allowed: geometric "
      "altitudes from -5000 to 1000000 m"},
     {"below -5 km", {"-5001"}, 1,
-     "atmtable: VALUE '-5001' is outside the standard (out of range); allowed: geometric "
+     "atmtable: VALUE '-5001' is outside the standard; allowed: geometric "
      "altitudes from -5000 to 1000000 m"},
     {"a range that starts outside the standard", {"0", "-6000:0:500"}, 1,
-     "atmtable: VALUE '-6000:0:500' reaches -6000, which is outside the standard (out of "
-     "range); allowed: geometric altitudes from -5000 to 1000000 m"},
+     "atmtable: VALUE '-6000:0:500' reaches -6000, which is outside the standard; allowed: geometric altitudes from -5000 to 1000000 m"},
     {"a range that ends outside the standard", {"999000:1001000:500"}, 1,
-     "atmtable: VALUE '999000:1001000:500' reaches 1001000, which is outside the standard "
-     "(out of range); allowed: geometric altitudes from -5000 to 1000000 m"},
+     "atmtable: VALUE '999000:1001000:500' reaches 1001000, which is outside the standard; "
+     "allowed: geometric altitudes from -5000 to 1000000 m"},
     {"pressures counting down out of the standard", {"--pressure", "1000:-1000:-1000"}, 1,
-     "atmtable: VALUE '1000:-1000:-1000' reaches -1000, which is outside the standard (out "
-     "of range); allowed: pressures from ", true},
+     "atmtable: VALUE '1000:-1000:-1000' reaches -1000, which is outside the standard; allowed: pressures "
+     "from ", true},
     {"kilometres", {"--in", "km", "1000.5"}, 1,
-     "atmtable: VALUE '1000.5' is outside the standard (out of range); allowed: geometric "
+     "atmtable: VALUE '1000.5' is outside the standard; allowed: geometric "
      "altitudes from -5 to 1000 km"},
     {"feet", {"--in", "ft", "-16405"}, 1,
-     "atmtable: VALUE '-16405' is outside the standard (out of range); allowed: geometric "
+     "atmtable: VALUE '-16405' is outside the standard; allowed: geometric "
      "altitudes from -16404.199475 to 3280839.895 ft"},
     {"geopotential", {"--geopotential", "900000"}, 1,
-     "atmtable: VALUE '900000' is outside the standard (out of range); allowed: geopotential "
+     "atmtable: VALUE '900000' is outside the standard; allowed: geopotential "
      "altitudes from ", true},
     {"pressure above the sea-of-5-km pressure", {"--pressure", "2e5"}, 1,
-     "atmtable: VALUE '2e5' is outside the standard (out of range); allowed: pressures from ",
+     "atmtable: VALUE '2e5' is outside the standard; allowed: pressures from ",
      true},
     {"pressure zero", {"--pressure", "0"}, 1,
-     "atmtable: VALUE '0' is outside the standard (out of range); allowed: pressures from ",
+     "atmtable: VALUE '0' is outside the standard; allowed: pressures from ",
      true},
     {"density negative", {"--density", "--", "-1"}, 1,
-     "atmtable: VALUE '-1' is outside the standard (out of range); allowed: densities from ",
+     "atmtable: VALUE '-1' is outside the standard; allowed: densities from ",
      true},
     {"a range whose span overflows", {"--", "-1e308:1e308:1e308"}, 1,
-     "atmtable: VALUE '-1e308:1e308:1e308' reaches -1e+308, which is outside the standard "
-     "(out of range); allowed: geometric altitudes from -5000 to 1000000 m"},
+     "atmtable: VALUE '-1e308:1e308:1e308' reaches -1e+308, which is outside the standard; "
+     "allowed: geometric altitudes from -5000 to 1000000 m"},
     {"an offset beyond 1000 K", {"--offset", "1001", "0"}, 1,
-     "atmtable: VALUE '0' cannot take --offset 1001 (invalid offset); allowed: an offset "
+     "atmtable: VALUE '0' cannot take --offset 1001; allowed: an offset "
      "from -1000 to 1000 K, only below 86 km, keeping the temperature above 0 K"},
     {"an airspeed above 86 km", {"--cas", "250kt", "0", "90000"}, 1,
-     "atmtable: VALUE '90000' is outside what the air-data relations take (out of range); "
-     "allowed: rows below 86 km, airspeeds up to Mach 5, a dew point the air can hold"},
+     "atmtable: VALUE '90000' is outside what the air-data relations take; allowed: values the "
+     "standard reaches below 86 km (static pressures from 0.3734 to 177762 Pa, pressure "
+     "altitudes from -5003.94 to 84852 m') and Mach numbers up to 5"},
     {"a TAS beyond Mach 5 high up", {"--tas", "1500", "0:30000:10000"}, 1,
      "atmtable: VALUE '0:30000:10000' reaches 10000, which is outside what the air-data "
-     "relations take (out of range); allowed: rows below 86 km, airspeeds up to Mach 5, a dew "
-     "point the air can hold"},
+     "relations take; allowed: values the standard reaches below 86 km (static pressures "
+     "from 0.3734 to 177762 Pa, pressure altitudes from -5003.94 to 84852 m') and Mach numbers "
+     "up to 5"},
     {"an air temperature above 86 km", {"--oat", "20C", "90000"}, 1,
-     "atmtable: VALUE '90000' cannot take --oat (invalid offset); allowed: an offset from "
+     "atmtable: VALUE '90000' cannot take --oat; allowed: an offset from "
      "-1000 to 1000 K, only below 86 km, keeping the temperature above 0 K"},
     {"hectopascals outside the standard", {"--pressure", "2000hPa"}, 1,
-     "atmtable: VALUE '2000hPa' is outside the standard (out of range); allowed: pressures "
+     "atmtable: VALUE '2000hPa' is outside the standard; allowed: pressures "
      "from ", true},
     {"an offset above 86 km", {"--offset", "10", "0", "90000"}, 1,
-     "atmtable: VALUE '90000' cannot take --offset 10 (invalid offset); allowed: an offset "
+     "atmtable: VALUE '90000' cannot take --offset 10; allowed: an offset "
      "from -1000 to 1000 K, only below 86 km, keeping the temperature above 0 K"},
     {"an offset below absolute zero", {"--offset", "-300", "0"}, 1,
-     "atmtable: VALUE '0' cannot take --offset -300 (invalid offset); allowed: an offset "
+     "atmtable: VALUE '0' cannot take --offset -300; allowed: an offset "
      "from -1000 to 1000 K, only below 86 km, keeping the temperature above 0 K"},
     // 288.15 K - 250 K is still above zero at sea level, but not from where
     // the temperature falls below 250 K, near 5.9 km: found before any row.
     {"a cold day that fails inside a range", {"--offset", "-250", "0:50000:1000"}, 1,
-     "atmtable: VALUE '0:50000:1000' reaches 6000, which cannot take --offset -250 (invalid "
-     "offset); allowed: an offset from -1000 to 1000 K, only below 86 km, keeping the "
+     "atmtable: VALUE '0:50000:1000' reaches 6000, which cannot take --offset -250; allowed: an offset from -1000 to 1000 K, only below 86 km, keeping the "
      "temperature above 0 K"},
 };
 

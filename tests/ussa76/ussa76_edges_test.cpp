@@ -166,10 +166,10 @@ TEST(Ussa76Edges, FeetAreExactlyPointThreeZeroFourEightMetres) {
 
 TEST(Ussa76Edges, StatusNames) {
   EXPECT_STREQ(ussa76::to_string(Status::ok), "ok");
-  EXPECT_STREQ(ussa76::to_string(Status::out_of_range), "out of range");
-  EXPECT_STREQ(ussa76::to_string(Status::not_a_number), "not a number");
-  EXPECT_STREQ(ussa76::to_string(Status::invalid_offset), "invalid offset");
-  EXPECT_STREQ(ussa76::to_string(static_cast<Status>(42)), "unknown status");
+  EXPECT_STREQ(ussa76::to_string(Status::out_of_range), "out_of_range");
+  EXPECT_STREQ(ussa76::to_string(Status::not_a_number), "not_a_number");
+  EXPECT_STREQ(ussa76::to_string(Status::invalid_offset), "invalid_offset");
+  EXPECT_STREQ(ussa76::to_string(static_cast<Status>(42)), "unknown_status");
 }
 
 // As for every status but ok, a State made without a call holds NaN in

@@ -1,8 +1,8 @@
 // Air data on the 1976 standard for JavaScript: the project's airdata
 // library compiled to WebAssembly. SI throughout: pressures Pa, temperatures
 // K, speeds m/s, altitudes geopotential metres (m'), as an altimeter's scale
-// is. Every result carries `status` ("ok", "out of range", "not a number",
-// "invalid input"); its values are NaN unless it is "ok".
+// is. Every result carries `status` ("ok", "out_of_range", "not_a_number",
+// "invalid_input": the library's names); its values are NaN unless it is "ok".
 //
 //   import airdata from './airdata.js';
 //   airdata.airspeeds({ pressure: 69681.7, temperature: 268.338, cas: 128.6 }).mach
@@ -38,7 +38,7 @@ const given = ['cas', 'eas', 'tas', 'mach'];
 // All four airspeeds and the impact and dynamic pressures, at a static
 // pressure and air temperature, from exactly one of cas, eas, tas (m/s) or
 // mach: { status, cas, eas, tas, mach, impact_pressure, dynamic_pressure }.
-// No speed, or more than one, is "invalid input".
+// No speed, or more than one, is "invalid_input".
 export function airspeeds(args) {
   const { pressure, temperature, ...speed } = record('airspeeds', args);
   const named = given.filter((name) => speed[name] !== undefined);

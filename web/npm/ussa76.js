@@ -1,8 +1,8 @@
 // The 1976 U.S. Standard Atmosphere for JavaScript: the project's C++
 // library compiled to WebAssembly, so every number is the library's to the
 // last bit. Each function returns an object keyed by the quantities' short
-// names (Z, H, T, TM, p, rho, ...) in SI units, plus `status` ("ok", "out of
-// range", "not a number", "invalid offset"). A quantity the standard leaves
+// names (Z, H, T, TM, p, rho, ...) in SI units, plus `status` ("ok", "out_of_range",
+// "not_a_number", "invalid_offset": the library's names). A quantity the standard leaves
 // undefined at that altitude is NaN, as every quantity is when the status is
 // not "ok".
 //

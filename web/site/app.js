@@ -145,7 +145,7 @@ function compute() {
   switch (state.status) {
     case 'ok':
       return state;
-    case 'invalid offset':
+    case 'invalid_offset':
       throw new InputError(`An ISA offset of ${formatNumber(offset, 9)} K is not allowed here; ` +
         'allowed: an offset only below 86 km, keeping the temperature above 0 K, ' +
         `at most ${ussa76.maxTemperatureOffset} K either way.`);

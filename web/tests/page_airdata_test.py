@@ -58,7 +58,7 @@ class PageAirdataTest(PageCase):
             return [reads, da, none.status, wet.status];""")
         self.assertAlmostEqual(check[0], 420, delta=1e-9)
         self.assertAlmostEqual(check[1], 1500, delta=1e-6)
-        self.assertEqual(check[2:], ["invalid input", "invalid input"])
+        self.assertEqual(check[2:], ["invalid_input", "invalid_input"])
 
     def panel_si(self, table, quantity):
         return float(self.element(f'#{table} tr[data-quantity="{quantity}"]').get_attribute("data-si"))

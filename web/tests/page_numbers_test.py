@@ -47,11 +47,11 @@ class PageNumbersTest(PageCase):
 
     def test_face_statuses_outside_the_standard(self):
         rows = self.face("atGeometric", ["-5000.001", "1000000.001", "NaN"])
-        self.assertEqual([r["status"] for r in rows], ["out of range", "out of range", "not a number"])
+        self.assertEqual([r["status"] for r in rows], ["out_of_range", "out_of_range", "not_a_number"])
         for r in rows:
             self.assertEqual(r["T"], "NaN")
         rows = self.face("atGeometric", ["90000"], "10")
-        self.assertEqual(rows[0]["status"], "invalid offset")
+        self.assertEqual(rows[0]["status"], "invalid_offset")
 
     # The export, against the program for the same arguments.
     EXPORTS = [

@@ -1,0 +1,88 @@
+// The one description of the functions the faces expose: names in
+// snake_case, each argument's dimension and SI unit agreeing with the units
+// table, ranges that the functions themselves accept at their ends and
+// refuse beyond.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "tests/airdata/support.h"
+
+namespace {
+
+bool snake_case(const std::string& name) {
+  if (name.empty()) return false;
+  for (char c : name)
+    if (!((c >= 'a' && c <= 'z') || c == '_')) return false;
+  return true;
+}
+
+TEST(AirdataFunctions, NamesUnitsAndLookup) {
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < airdata::function_count; ++i) {
+    const airdata::FunctionInfo& f = airdata::functions()[i];
+    SCOPED_TRACE(f.name);
+    EXPECT_TRUE(snake_case(f.name));
+    EXPECT_TRUE(names.insert(f.name).second);
+    EXPECT_EQ(airdata::find_function(f.name), &f);
+    ASSERT_LE(f.argument_count, airdata::max_arguments);
+    ASSERT_LE(f.result_count, airdata::max_results);
+    EXPECT_GT(f.result_count, 0u);
+    std::set<std::string> arguments;
+    for (std::size_t a = 0; a < f.argument_count; ++a) {
+      const airdata::ArgumentInfo& arg = f.arguments[a];
+      SCOPED_TRACE(arg.name);
+      EXPECT_TRUE(snake_case(arg.name));
+      EXPECT_TRUE(arguments.insert(arg.name).second);
+      // "dewpoint" is one word everywhere.
+      EXPECT_EQ(std::string(arg.name).find("dew_"), std::string::npos);
+      if (arg.dimensionless) {
+        EXPECT_STREQ(arg.unit, "");
+      } else {
+        const std::string si = airdata::si_unit(arg.dimension).symbol;
+        // Altitudes are geopotential metres, the SI metre's own scale.
+        EXPECT_TRUE(si == arg.unit || (si == "m" && std::string(arg.unit) == "m'")) << arg.unit;
+      }
+      EXPECT_FALSE(arg.lowest > arg.highest);
+    }
+    for (std::size_t r = 0; r < f.result_count; ++r) EXPECT_TRUE(snake_case(f.results[r].name));
+  }
+  EXPECT_EQ(airdata::find_function("densityAltitude"), nullptr);
+  EXPECT_EQ(airdata::find_function(""), nullptr);
+}
+
+// The ranges stated are the ones the functions apply.
+TEST(AirdataFunctions, RangesAreTheFunctions) {
+  const airdata::FunctionInfo* f = airdata::find_function("pressure_altitude");
+  ASSERT_NE(f, nullptr);
+  const airdata::ArgumentInfo& p = f->arguments[0];
+  EXPECT_EQ(airdata::pressure_altitude(p.lowest).status, airdata::Status::ok);
+  EXPECT_EQ(airdata::pressure_altitude(p.highest).status, airdata::Status::ok);
+  EXPECT_NE(airdata::pressure_altitude(std::nextafter(p.lowest, 0.0)).status,
+            airdata::Status::ok);
+  EXPECT_NE(airdata::pressure_altitude(std::nextafter(p.highest, 1e9)).status,
+            airdata::Status::ok);
+  const airdata::FunctionInfo* s = airdata::find_function("standard_pressure");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(airdata::standard_pressure(s->arguments[0].highest).status, airdata::Status::ok);
+  EXPECT_NE(airdata::standard_pressure(std::nextafter(s->arguments[0].highest, 1e9)).status,
+            airdata::Status::ok);
+  const airdata::FunctionInfo* speeds = airdata::find_function("airspeeds");
+  ASSERT_NE(speeds, nullptr);
+  const airdata::ArgumentInfo& mach = speeds->arguments[5];
+  EXPECT_STREQ(mach.name, "mach");
+  EXPECT_EQ(airdata::airspeeds(airdata::Speed::mach, mach.highest, 101325, 288.15).status,
+            airdata::Status::ok);
+  EXPECT_NE(airdata::airspeeds(airdata::Speed::mach, std::nextafter(mach.highest, 9.0), 101325,
+                               288.15)
+                .status,
+            airdata::Status::ok);
+  const airdata::FunctionInfo* da = airdata::find_function("density_altitude");
+  ASSERT_NE(da, nullptr);
+  EXPECT_STREQ(da->arguments[2].name, "dewpoint");
+  EXPECT_TRUE(da->arguments[2].optional);
+}
+
+}  // namespace
