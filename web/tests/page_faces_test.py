@@ -74,20 +74,20 @@ class PageFacesTest(PageCase):
         # NaN stays missing data: a status, not an exception; a result
         # carries the number that was used.
         cases = [
-            ("ussa76.atGeometric(NaN)", "Z", ["not a number", None]),
-            ("ussa76.atGeometric(1000, NaN)", "Z", ["invalid offset", None]),
-            ("airdata.standardPressure(NaN)", "pressure", ["not a number", None]),
+            ("ussa76.atGeometric(NaN)", "Z", ["not_a_number", None]),
+            ("ussa76.atGeometric(1000, NaN)", "Z", ["invalid_offset", None]),
+            ("airdata.standardPressure(NaN)", "pressure", ["not_a_number", None]),
             ("airdata.airspeeds({pressure: 101325, temperature: 288.15, cas: NaN})", "cas",
-             ["not a number", None]),
+             ["not_a_number", None]),
             ("airdata.densityAltitude({density: 1.225})", "density", ["ok", 1.225]),
-            ("airdata.densityAltitude({density: NaN})", "density", ["not a number", None]),
+            ("airdata.densityAltitude({density: NaN})", "density", ["not_a_number", None]),
             ("ussa76.atGeometric(-0)", "Z", ["ok", 0]),
             ("airdata.standardPressure(0)", "pressure", ["ok", 101325]),
             ("airdata.airspeeds({pressure: 101325, temperature: 288.15, cas: 0})", "tas", ["ok", 0]),
             # No speed at all, or one given as undefined, is no speed.
-            ("airdata.airspeeds({pressure: 101325, temperature: 288.15})", None, ["invalid input"]),
+            ("airdata.airspeeds({pressure: 101325, temperature: 288.15})", None, ["invalid_input"]),
             ("airdata.airspeeds({pressure: 101325, temperature: 288.15, cas: undefined})", None,
-             ["invalid input"]),
+             ["invalid_input"]),
         ]
         outcomes = self.js(RUN, [[source, carried] for source, carried, _ in cases])
         for (source, _, expected), outcome in zip(cases, outcomes):
