@@ -90,6 +90,9 @@ endfunction()
 
 install(TARGETS atmcalc atmtable RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES docs/atmcalc.1 docs/atmtable.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# atmtable's bash completion, where bash-completion loads it on first use.
+install(FILES table/atmtable.bash-completion
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME atmtable)
 # The licence every package names, beside the documentation (share/doc/atmcalc).
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

@@ -6,6 +6,7 @@
 // early ends the run quietly: by SIGPIPE, which is left as the caller set
 // it (by default it ends the process, as with any Unix filter), or, when
 // SIGPIPE is ignored, at the EPIPE that follows, with status 0.
+#include "table/completion_lists.h"
 #include "table/program.h"
 
 #include <unistd.h>
@@ -21,5 +22,11 @@ void say(const std::string& line) { std::fprintf(stderr, "atmtable: %s\n", line.
 int main(int argc, char** argv) {
   // static: the buffer is large for a stack frame.
   static atmtable::Writer out(STDOUT_FILENO);
+  // The bash completion's word lists, asked for alone.
+  if (argc == 2 && atmtable::is_completion_list(argv[1])) {
+    atmtable::write_completion_list(argv[1], out);
+    out.flush();
+    return out.status() == atmtable::WriteStatus::failed ? 1 : 0;
+  }
   return atmtable::run_program(argc, argv, out, say);
 }

@@ -144,7 +144,7 @@ endif()
 
 # The installed table program and its manual; sea level, exact to the
 # standard's defining values.
-foreach(file bin/atmtable share/man/man1/atmtable.1)
+foreach(file bin/atmtable share/man/man1/atmtable.1 share/bash-completion/completions/atmtable)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
