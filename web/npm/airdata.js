@@ -1,119 +1,186 @@
 // Air data on the 1976 standard for JavaScript: the project's airdata
 // library compiled to WebAssembly. SI throughout: pressures Pa, temperatures
 // K, speeds m/s, altitudes geopotential metres (m'), as an altimeter's scale
-// is. Every result carries `status` ("ok", "out_of_range", "not_a_number",
-// "invalid_input": the library's names); its values are NaN unless it is "ok".
+// is. Each function, its arguments and its results are the library's own
+// description of them (functions.js), named in camelCase: an argument it
+// does not describe is a TypeError. Every result carries `status`, the
+// library's name of it ("ok", "out_of_range", ...); its values are NaN
+// unless isOk(result).
 //
-//   import airdata from './airdata.js';
+//   import { airdata } from 'atmcalc';
 //   airdata.airspeeds({ pressure: 69681.7, temperature: 268.338, cas: 128.6 }).mach
 import { wasm, cString, doubles } from './wasm.js';
-import { number, record } from './arguments.js';
+import { catalogue, dimensionCode, isOk, statusNames } from './catalogue.js';
+import { described, functions, take } from './functions.js';
+import { number } from './arguments.js';
+import { units } from './unit_table.js';
 
-const statuses = [0, 1, 2, 3].map((code) => cString(wasm.airdata_status_text(code)));
-const status = (code) => statuses[code | 0];
+const statuses = statusNames('airdataStatus');
 
 // The largest Mach number the pitot relations are used for.
 export const maxMach = wasm.max_mach();
 
-let speedBlock = doubles(wasm.airspeeds_block(), 7);
-let valueBlock = doubles(wasm.value_block(), 2);
+let speedBlock = doubles(wasm.airspeeds_block(), wasm.airspeeds_block_size());
+let valueBlock = doubles(wasm.value_block(), wasm.value_block_size());
 
-function speeds() {
-  if (speedBlock.length === 0) speedBlock = doubles(wasm.airspeeds_block(), 7);
-  const b = speedBlock;
-  return {
-    status: status(b[0]), cas: b[1], eas: b[2], tas: b[3], mach: b[4],
-    impact_pressure: b[5], dynamic_pressure: b[6],
-  };
+// A result from a block: its status, then the described results by name.
+function result(info, block) {
+  const out = { status: statuses[block[0] | 0] };
+  info.results.forEach((r, k) => { out[r.jsName] = block[1 + k]; });
+  return out;
 }
 
-// The last call's Value as { status, [name]: value }.
-function value(name) {
-  if (valueBlock.length === 0) valueBlock = doubles(wasm.value_block(), 2);
-  return { status: status(valueBlock[0]), [name]: valueBlock[1] };
-}
-
-const given = ['cas', 'eas', 'tas', 'mach'];
+const speedsInfo = described('airspeeds');
+const group = speedsInfo.arguments.filter((a) => a.oneOfGroup);
 
 // All four airspeeds and the impact and dynamic pressures, at a static
 // pressure and air temperature, from exactly one of cas, eas, tas (m/s) or
-// mach: { status, cas, eas, tas, mach, impact_pressure, dynamic_pressure }.
+// mach: { status, cas, eas, tas, mach, impactPressure, dynamicPressure }.
 // No speed, or more than one, is "invalid_input".
 export function airspeeds(args) {
-  const { pressure, temperature, ...speed } = record('airspeeds', args);
-  const named = given.filter((name) => speed[name] !== undefined);
-  const which = named.length === 1 ? given.indexOf(named[0]) : -1;
-  for (const name of named) number('airspeeds', name, speed[name]);
-  wasm.airspeeds(which, which < 0 ? NaN : speed[named[0]], number('airspeeds', 'pressure', pressure),
-    number('airspeeds', 'temperature', temperature));
-  return speeds();
+  const get = take(speedsInfo, args);
+  const named = group.filter((a) => get(a.name) !== undefined);
+  const which = named.length === 1 ? speedsInfo.arguments.indexOf(named[0]) : -1;
+  wasm.airspeeds(which, which < 0 ? NaN : get(named[0].name), get('pressure'), get('temperature'));
+  if (speedBlock.length === 0) speedBlock = doubles(wasm.airspeeds_block(), wasm.airspeeds_block_size());
+  return result(speedsInfo, speedBlock);
 }
 
-// The pressure altitude of a static pressure: { status, pressure_altitude }, m'.
+// A function of the description whose answer is one Value.
+function valueOf(info) {
+  if (valueBlock.length === 0) valueBlock = doubles(wasm.value_block(), wasm.value_block_size());
+  return result(info, valueBlock);
+}
+
+const pressureAltitudeInfo = described('pressure_altitude');
+// The pressure altitude of a static pressure: { status, pressureAltitude }, m'.
 export function pressureAltitude(pressure) {
-  wasm.pressure_altitude(number('pressureAltitude', 'pressure', pressure));
-  return value('pressure_altitude');
+  wasm.pressure_altitude(number(pressureAltitudeInfo.jsName, 'pressure', pressure));
+  return valueOf(pressureAltitudeInfo);
 }
 
+const standardPressureInfo = described('standard_pressure');
 // The standard's pressure at a pressure altitude: { status, pressure }, Pa.
 export function standardPressure(pressureAltitude) {
-  wasm.standard_pressure(number('standardPressure', 'pressureAltitude', pressureAltitude));
-  return value('pressure');
+  wasm.standard_pressure(number(standardPressureInfo.jsName, 'pressureAltitude', pressureAltitude));
+  return valueOf(standardPressureInfo);
 }
 
+const settingInfo = described('altimeter_setting');
 // The altimeter setting (QNH) that makes an altimeter at a station read its
-// elevation: altimeterSetting({ pressure, elevation }) gives
-// { status, altimeter_setting }, Pa.
+// elevation: altimeterSetting({ stationPressure, stationElevation }) gives
+// { status, altimeterSetting }, Pa.
 export function altimeterSetting(args) {
-  const { pressure, elevation } = record('altimeterSetting', args);
-  wasm.altimeter_setting(number('altimeterSetting', 'pressure', pressure),
-    number('altimeterSetting', 'elevation', elevation));
-  return value('altimeter_setting');
+  const get = take(settingInfo, args);
+  wasm.altimeter_setting(get('station_pressure'), get('station_elevation'));
+  return valueOf(settingInfo);
 }
 
-// What an altimeter set to `altimeter_setting` reads at a static pressure:
-// indicatedAltitude({ pressure, altimeter_setting }) gives
-// { status, indicated_altitude }, m'.
+const indicatedInfo = described('indicated_altitude');
+// What an altimeter set to `altimeterSetting` reads at a static pressure:
+// indicatedAltitude({ pressure, altimeterSetting }) gives
+// { status, indicatedAltitude }, m'.
 export function indicatedAltitude(args) {
-  const { pressure, altimeter_setting } = record('indicatedAltitude', args);
-  wasm.indicated_altitude(number('indicatedAltitude', 'pressure', pressure),
-    number('indicatedAltitude', 'altimeter_setting', altimeter_setting));
-  return value('indicated_altitude');
+  const get = take(indicatedInfo, args);
+  wasm.indicated_altitude(get('pressure'), get('altimeter_setting'));
+  return valueOf(indicatedInfo);
 }
 
-// The pressure altitude where an altimeter set to `altimeter_setting` reads
-// `indicated_altitude`: { status, pressure_altitude }, m'.
+const fromIndicatedInfo = described('pressure_altitude_from_indicated');
+// The pressure altitude where an altimeter set to `altimeterSetting` reads
+// `indicatedAltitude`: { status, pressureAltitude }, m'.
 export function pressureAltitudeFromIndicated(args) {
-  const call = 'pressureAltitudeFromIndicated';
-  const { indicated_altitude, altimeter_setting } = record(call, args);
-  wasm.pressure_altitude_from_indicated(number(call, 'indicated_altitude', indicated_altitude),
-    number(call, 'altimeter_setting', altimeter_setting));
-  return value('pressure_altitude');
+  const get = take(fromIndicatedInfo, args);
+  wasm.pressure_altitude_from_indicated(get('indicated_altitude'), get('altimeter_setting'));
+  return valueOf(fromIndicatedInfo);
 }
 
+const densityInfo = described('density_altitude');
 // The air's density and its density altitude, from a static pressure and
-// temperature (and a dew point, for moist air), or from a density alone:
-// densityAltitude({ pressure, temperature, dew_point }) or
-// densityAltitude({ density }) gives { status, density_altitude, density }.
+// temperature (and a dewpoint, for moist air), or from a density alone:
+// densityAltitude({ pressure, temperature, dewpoint }) or
+// densityAltitude({ density }) gives { status, densityAltitude, density },
+// the density the one that was used.
 export function densityAltitude(args) {
-  const call = 'densityAltitude';
-  let { pressure, temperature, dew_point, density } = record(call, args);
-  if (density === undefined) {
-    pressure = number(call, 'pressure', pressure);
-    temperature = number(call, 'temperature', temperature);
-    if (dew_point === undefined) wasm.air_density(pressure, temperature);
-    else wasm.humid_air_density(pressure, temperature, number(call, 'dew_point', dew_point));
-    const air = value('density');
-    if (air.status !== 'ok') return { status: air.status, density_altitude: NaN, density: NaN };
-    density = air.density;
+  const get = take(densityInfo, args);
+  let density = get('density');
+  const air = ['pressure', 'temperature', 'dewpoint'].filter((name) => get(name) !== undefined);
+  const mixed = density !== undefined && air.length > 0;
+  const incomplete = density === undefined && (get('pressure') === undefined || get('temperature') === undefined);
+  if (mixed || incomplete) {
+    throw new TypeError(`${densityInfo.jsName}: give pressure and temperature (and a dewpoint), ` +
+      'or a density alone');
   }
-  wasm.density_altitude(number(call, 'density', density));
-  const altitude = value('density_altitude');
-  return { ...altitude, density: altitude.status === 'ok' ? density : NaN };
+  if (density === undefined) {
+    if (get('dewpoint') === undefined) wasm.air_density(get('pressure'), get('temperature'));
+    else wasm.humid_air_density(get('pressure'), get('temperature'), get('dewpoint'));
+    if (valueBlock.length === 0) valueBlock = doubles(wasm.value_block(), wasm.value_block_size());
+    const moist = { status: statuses[valueBlock[0] | 0] };
+    if (!isOk(moist)) return { ...moist, [densityInfo.results[0].jsName]: NaN, density: NaN };
+    density = valueBlock[1];
+  }
+  wasm.density_altitude(density);
+  const altitude = valueOf(densityInfo);
+  return { ...altitude, density: isOk(altitude) ? density : NaN };
+}
+
+// ---------------------------------------------------------------------------
+// Typed quantities: the library's one grammar
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+const readStatuses = statusNames('readStatus');
+const plausibilities = statusNames('plausibility');
+const meanings = statusNames('meaning');
+let readBlock = doubles(wasm.reading_block(), wasm.reading_block_size());
+
+// `text` read as a quantity of `dimension` ("length", "pressure",
+// "temperature", "speed", "density", "temperature_difference"), a bare
+// number in the unit spelt `bareUnit` ("" or null: a unit must be typed):
+// { status, value (SI; NaN unless ok), unit (the symbol of the unit read
+// in, or of the other dimension's; null for none), bare (no unit typed),
+// number (the number's text as typed), message (what the text should have
+// been; "" when ok) }. With a `meaning`
+// ("altimeter_setting", "air_temperature", "dewpoint") a bare number is
+// also judged plausible or not: `plausibility` and, when implausible, the
+// library's sentence in `message`.
+export function readQuantity(text, dimension, bareUnit = null, meaning = undefined) {
+  if (typeof text !== 'string') throw new TypeError(`readQuantity: text must be a text, not ${typeof text}`);
+  const d = dimensionCode(dimension);
+  if (bareUnit !== null && typeof bareUnit !== 'string') {
+    throw new TypeError('readQuantity: bareUnit must be a unit\'s spelling or null');
+  }
+  const m = meaning === undefined ? -1 : meanings.indexOf(meaning);
+  if (meaning !== undefined && m < 0) {
+    throw new TypeError(`readQuantity: unknown meaning ${JSON.stringify(meaning)}; accepted: ${meanings.join(', ')}`);
+  }
+  const textBytes = encoder.encode(text);
+  const bareBytes = encoder.encode(bareUnit ?? '');
+  const room = wasm.text_block_capacity();
+  if (textBytes.length + bareBytes.length <= room) {
+    const block = new Uint8Array(wasm.memory.buffer, wasm.text_block(), room);
+    block.set(textBytes);
+    block.set(bareBytes, textBytes.length);
+  }
+  wasm.read_quantity(d, textBytes.length, bareBytes.length, m);
+  if (readBlock.length === 0) readBlock = doubles(wasm.reading_block(), wasm.reading_block_size());
+  const [status, value, unit, bare, plausibility, numberStart, numberLength] = readBlock;
+  const out = {
+    status: readStatuses[status | 0],
+    value,
+    unit: unit < 0 ? null : units[unit].symbol,
+    bare: bare === 1,
+    // The number as typed, its sign included, as a table's range keeps it.
+    number: decoder.decode(textBytes.subarray(numberStart, numberStart + numberLength)),
+    message: cString(wasm.reading_message()),
+  };
+  if (plausibility >= 0) out.plausibility = plausibilities[plausibility];
+  return out;
 }
 
 const airdata = Object.freeze({
   airspeeds, pressureAltitude, standardPressure, altimeterSetting, indicatedAltitude,
-  pressureAltitudeFromIndicated, densityAltitude, maxMach,
+  pressureAltitudeFromIndicated, densityAltitude, readQuantity, maxMach, functions, catalogue, isOk,
 });
 export default airdata;
+export { functions, catalogue, isOk };

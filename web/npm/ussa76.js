@@ -1,15 +1,16 @@
 // The 1976 U.S. Standard Atmosphere for JavaScript: the project's C++
 // library compiled to WebAssembly, so every number is the library's to the
 // last bit. Each function returns an object keyed by the quantities' short
-// names (Z, H, T, TM, p, rho, ...) in SI units, plus `status` ("ok", "out_of_range",
-// "not_a_number", "invalid_offset": the library's names). A quantity the standard leaves
-// undefined at that altitude is NaN, as every quantity is when the status is
-// not "ok".
+// names (Z, H, T, TM, p, rho, ...) in SI units, plus `status`, the library's
+// name of it ("ok", "out_of_range", "not_a_number", "invalid_offset"). A
+// quantity the standard leaves undefined at that altitude is NaN, as every
+// quantity is when the status is not "ok".
 //
 //   import ussa76 from './ussa76.js';
 //   ussa76.atGeometric(11000).T   // 216.77351270445553
 import { wasm, cString, doubles } from './wasm.js';
 import { number } from './arguments.js';
+import { statusNames } from './catalogue.js';
 
 const count = wasm.quantity_count();
 
@@ -23,7 +24,7 @@ export const quantities = Object.freeze(Array.from({ length: count }, (_, i) => 
   usPerSi: wasm.quantity_us_per_si(i),
 })));
 
-const statuses = [0, 1, 2, 3].map((code) => cString(wasm.status_text(code)));
+const statuses = statusNames('ussa76Status');
 const names = quantities.map((q) => q.name);
 
 // The standard's range of geometric altitude, m, and the largest
@@ -32,14 +33,15 @@ export const minAltitude = wasm.min_altitude();
 export const maxAltitude = wasm.max_altitude();
 export const maxTemperatureOffset = wasm.max_temperature_offset();
 
-let block = doubles(wasm.state_block(), 1 + count);
+const blockSize = wasm.state_block_size();
+let block = doubles(wasm.state_block(), blockSize);
 
 // One State as an object, written out as a literal: the engine then makes
 // every result with one shape in one step, several times faster than adding
 // the properties one by one. The check below keeps its names the library's.
 function readState() {
   // A view of memory that has since grown is empty (detached): look again.
-  if (block.length === 0) block = doubles(wasm.state_block(), 1 + count);
+  if (block.length === 0) block = doubles(wasm.state_block(), blockSize);
   const b = block;
   return {
     status: statuses[b[0] | 0],
@@ -64,15 +66,17 @@ export function atGeopotential(h, offset = 0) {
   return readState();
 }
 
-// The lowest altitude where the standard's pressure is p, Pa.
-export function fromPressure(p) {
-  wasm.from_pressure(number('fromPressure', 'p', p));
+// The pressure altitude of p, Pa, with the state there of a day `offset` K
+// off the standard (its pressure the standard's at each altitude).
+export function fromPressure(p, offset = 0) {
+  wasm.from_pressure(number('fromPressure', 'p', p), number('fromPressure', 'offset', offset));
   return readState();
 }
 
-// The lowest altitude where the standard's density is rho, kg/m^3.
-export function fromDensity(rho) {
-  wasm.from_density(number('fromDensity', 'rho', rho));
+// The lowest altitude where the standard's density is rho, kg/m^3; with an
+// offset, the altitude below 86 km where that day's density is rho.
+export function fromDensity(rho, offset = 0) {
+  wasm.from_density(number('fromDensity', 'rho', rho), number('fromDensity', 'offset', offset));
   return readState();
 }
 

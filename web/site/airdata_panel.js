@@ -1,43 +1,28 @@
 // The air-data panel, in the units pilots use (kt, ft, hPa, °C; any unit of
 // airdata's table may be typed): the four airspeeds at the page's altitude
-// and offset, what an altimeter set to QNH reads there, and the density
-// altitude of an airfield from its elevation, QNH, OAT and dew point.
+// and offset (or at an OAT typed for them), what an altimeter set to QNH
+// reads there, and the density altitude of an airfield from its elevation,
+// QNH, OAT and dewpoint. Every field reads through the library's grammar,
+// a bare QNH, OAT or dewpoint is checked for plausibility by the library,
+// and the numbers show to the page's Digits.
 import { airdata, unitTable } from 'atmcalc';
-import { formatNumber, parseDecimal, shortest, splitUnit } from './format.js';
-import { prettyUnit } from './units.js';
+import { formatNumber, shortest } from './format.js';
+import { FieldError, mark, readField } from './fields.js';
 
-const { Dimension, findUnit, fromSi, spellings, toSi, unitBySymbol } = unitTable;
+export const fieldNames = ['speed', 'speed-kind', 'speed-oat', 'qnh', 'elevation', 'oat', 'dewpoint'];
 
-export const fieldNames = ['speed', 'speed-kind', 'qnh', 'elevation', 'oat', 'dewpoint'];
-
+const { fromSi, unitBySymbol } = unitTable;
+const { isOk } = airdata;
 const kt = unitBySymbol('kt');
 const ft = unitBySymbol('ft');
 const hPa = unitBySymbol('hPa');
-const degC = unitBySymbol('degC');
 const kgPerM3 = unitBySymbol('kg/m^3');
+const metrePerSecond = unitBySymbol('m/s');
+
+// Mach written before its number, as pilots write it: "M0.8".
+const machPrefix = 'M';
 
 class PanelError extends Error {}
-
-// A typed value in SI: a number in `bare` unit, or one with its own unit of
-// `dimension`. `what` names the field in messages.
-function read(element, dimension, bare, what) {
-  const text = element.value;
-  const parts = splitUnit(text);
-  let unit = bare;
-  if (parts && parts.unit !== '') {
-    unit = findUnit(parts.unit, dimension).unit;
-    if (!unit) {
-      throw new PanelError(`Unknown unit “${parts.unit}” for the ${what}; allowed: ` +
-        `${spellings(dimension)}.`);
-    }
-  }
-  const number = parts ? parseDecimal(parts.number) : NaN;
-  if (!Number.isFinite(number)) {
-    throw new PanelError(`The ${what} “${text.trim()}” is not a number; allowed: a number, ` +
-      `in ${prettyUnit(bare.symbol)} or with a unit of ${spellings(dimension)}.`);
-  }
-  return toSi(unit, number);
-}
 
 // One output row: data-quantity names it, data-si holds its SI value.
 function show(table, name, si, unit, digits) {
@@ -53,79 +38,121 @@ function clear(table) {
   }
 }
 
-const speedDigits = 5;
-
-export function createAirdataPanel(form) {
+// `digits()` gives the page's Digits.
+export function createAirdataPanel(form, digits) {
   const errorBox = form.querySelector('#airdata-error');
   const speedTable = form.querySelector('#airspeeds');
   const fieldTable = form.querySelector('#density-altitude');
   const indicated = form.querySelector('tr[data-quantity="indicated"]');
+  const indicatedWhich = form.querySelector('#indicated-which');
+  const speedKind = form.elements['speed-kind'];
+  let speeds = null;  // the last airspeeds shown, for a switch of the given one
 
   function problem(messages) {
     errorBox.textContent = messages.join(' ');
     errorBox.hidden = messages.length === 0;
   }
 
-  // The airspeeds at the page's state (null when it has none).
+  // The typed speed, m/s, or a Mach number: "M0.8" is a Mach number
+  // whichever speed the select names (and the select follows it).
+  function readSpeed() {
+    const element = form.elements.speed;
+    const text = element.value.trim();
+    if (text.startsWith(machPrefix)) speedKind.value = 'mach';
+    if (speedKind.value !== 'mach') return readField(element, 'speed', kt.symbol, 'The airspeed').value;
+    // A Mach number is a bare number of the grammar (m/s, whose factor is 1).
+    const number = text.startsWith(machPrefix) ? text.slice(machPrefix.length) : text;
+    const read = airdata.readQuantity(number, 'speed', metrePerSecond.symbol);
+    const wrong = !isOk(read) ? `The Mach number “${text}”: ${read.status}; allowed: a number, alone ` +
+      `or after ${machPrefix} (${machPrefix}0.8).` : read.bare ? '' : `The Mach number “${text}” has a ` +
+      `unit; allowed: a number, alone or after ${machPrefix} (${machPrefix}0.8).`;
+    mark(element, wrong);
+    if (wrong !== '') throw new FieldError(wrong);
+    return read.value;
+  }
+
+  // Switching the speed given shows the same speed as the new one: Mach 0.8
+  // becomes its CAS.
+  speedKind.addEventListener('change', () => {
+    if (!speeds) return;
+    const kind = speedKind.value;
+    const value = kind === 'mach' ? speeds.mach : fromSi(kt, speeds[kind]);
+    form.elements.speed.value = formatNumber(value, digits());
+  });
+
+  // The airspeeds at the page's state (null when it has none), in the air
+  // at the OAT typed for them or else the state's own temperature.
   function speedsAt(state, messages) {
     clear(speedTable);
+    speeds = null;
     if (!state) return;
-    const kind = form.elements['speed-kind'].value;
     let speed;
+    let temperature = state.T;
     try {
-      speed = kind === 'mach' ? parseDecimal(form.elements.speed.value)
-        : read(form.elements.speed, Dimension.speed, kt, 'airspeed');
-      if (!Number.isFinite(speed)) throw new PanelError('The Mach number is not a number.');
+      speed = readSpeed();
+      const oat = form.elements['speed-oat'];
+      mark(oat, '');
+      if (oat.value.trim() !== '') {
+        temperature = readField(oat, 'temperature', 'degC', 'The OAT', 'air_temperature').value;
+      }
     } catch (e) {
-      if (!(e instanceof PanelError)) throw e;
+      if (!(e instanceof FieldError)) throw e;
       messages.push(e.message);
       return;
     }
-    const s = airdata.airspeeds({ pressure: state.p, temperature: state.T, [kind]: speed });
-    if (s.status !== 'ok') {
-      messages.push(`No airspeeds here (${s.status}); allowed: a speed of zero or more, at ` +
-        `most Mach ${airdata.maxMach}, below 86 km.`);
+    const s = airdata.airspeeds({ pressure: state.p, temperature, [speedKind.value]: speed });
+    if (!isOk(s)) {
+      const entry = airdata.catalogue.airdataStatus.find((e) => e.name === s.status);
+      messages.push(`No airspeeds here: ${s.status}; allowed: ${entry.sentence}.`);
       return;
     }
-    show(speedTable, 'cas', s.cas, kt, speedDigits);
-    show(speedTable, 'eas', s.eas, kt, speedDigits);
-    show(speedTable, 'tas', s.tas, kt, speedDigits);
-    show(speedTable, 'mach', s.mach, null, 4);
-    show(speedTable, 'impact_pressure', s.impact_pressure, hPa, speedDigits);
-    show(speedTable, 'dynamic_pressure', s.dynamic_pressure, hPa, speedDigits);
+    speeds = s;
+    const n = digits();
+    show(speedTable, 'cas', s.cas, kt, n);
+    show(speedTable, 'eas', s.eas, kt, n);
+    show(speedTable, 'tas', s.tas, kt, n);
+    show(speedTable, 'mach', s.mach, null, n);
+    show(speedTable, 'impact_pressure', s.impactPressure, hPa, n);
+    show(speedTable, 'dynamic_pressure', s.dynamicPressure, hPa, n);
   }
 
   // The airfield: pressure altitude from its elevation read on an altimeter
-  // set to QNH, the static pressure there, the air's density at OAT (and dew
-  // point), and the density altitude.
+  // set to QNH, the static pressure there, the air's density at OAT (and
+  // dewpoint), and the density altitude.
   function field(state, messages) {
     clear(fieldTable);
-    let qnh;
+    const n = digits();
+    indicatedWhich.textContent = '';
     try {
-      qnh = read(form.elements.qnh, Dimension.pressure, hPa, 'altimeter setting');
+      const qnh = readField(form.elements.qnh, 'pressure', hPa.symbol, 'The QNH', 'altimeter_setting').value;
       if (state) {
-        const reads = airdata.indicatedAltitude({ pressure: state.p, altimeter_setting: qnh });
-        if (reads.status === 'ok') show(fieldTable, 'indicated', reads.indicated_altitude, ft, 6);
+        const reads = airdata.indicatedAltitude({ pressure: state.p, altimeterSetting: qnh });
+        if (isOk(reads)) show(fieldTable, 'indicated', reads.indicatedAltitude, ft, n);
+        // Which altitude it reads at: the page's, by its static pressure.
+        indicatedWhich.textContent = `(at the altitude above: ${formatNumber(fromSi(hPa, state.p), n)} hPa, ` +
+          `pressure altitude ${formatNumber(fromSi(ft, state.H), n)} ft)`;
       }
-      const elevation = read(form.elements.elevation, Dimension.length, ft, 'elevation');
-      const oat = read(form.elements.oat, Dimension.temperature, degC, 'OAT');
-      const dewText = form.elements.dewpoint.value.trim();
-      const dewPoint = dewText === '' ? undefined
-        : read(form.elements.dewpoint, Dimension.temperature, degC, 'dew point');
-      const pa = airdata.pressureAltitudeFromIndicated({ indicated_altitude: elevation, altimeter_setting: qnh });
-      if (pa.status !== 'ok') throw new PanelError(`No pressure altitude for this elevation and QNH (${pa.status}).`);
-      const p = airdata.standardPressure(pa.pressure_altitude).pressure;
-      const da = airdata.densityAltitude({ pressure: p, temperature: oat, dew_point: dewPoint });
-      show(fieldTable, 'pressure_altitude', pa.pressure_altitude, ft, 6);
-      show(fieldTable, 'station_pressure', p, hPa, 6);
-      if (da.status !== 'ok') {
-        throw new PanelError(`No density altitude for this OAT and dew point (${da.status}); ` +
-          'allowed: a dew point at or below the OAT, air below 86 km.');
+      const elevation = readField(form.elements.elevation, 'length', ft.symbol, 'The elevation').value;
+      const oat = readField(form.elements.oat, 'temperature', 'degC', 'The OAT', 'air_temperature').value;
+      const dew = form.elements.dewpoint;
+      mark(dew, '');
+      const dewpoint = dew.value.trim() === '' ? undefined
+        : readField(dew, 'temperature', 'degC', 'The dewpoint', 'dewpoint').value;
+      const pa = airdata.pressureAltitudeFromIndicated({ indicatedAltitude: elevation, altimeterSetting: qnh });
+      if (!isOk(pa)) throw new PanelError(`No pressure altitude for this elevation and QNH: ${pa.status}.`);
+      const p = airdata.standardPressure(pa.pressureAltitude).pressure;
+      const da = airdata.densityAltitude({ pressure: p, temperature: oat, dewpoint });
+      show(fieldTable, 'pressure_altitude', pa.pressureAltitude, ft, n);
+      show(fieldTable, 'station_pressure', p, hPa, n);
+      if (!isOk(da)) {
+        const entry = airdata.catalogue.airdataStatus.find((e) => e.name === da.status);
+        throw new PanelError(`No density altitude for this OAT and dewpoint: ${da.status}; ` +
+          `allowed: ${entry.sentence}.`);
       }
-      show(fieldTable, 'density', da.density, kgPerM3, 6);
-      show(fieldTable, 'density_altitude', da.density_altitude, ft, 6);
+      show(fieldTable, 'density', da.density, kgPerM3, n);
+      show(fieldTable, 'density_altitude', da.densityAltitude, ft, n);
     } catch (e) {
-      if (!(e instanceof PanelError)) throw e;
+      if (!(e instanceof PanelError) && !(e instanceof FieldError)) throw e;
       messages.push(e.message);
     }
     indicated.hidden = !state;

@@ -1,14 +1,16 @@
 // The page: reads the form, asks the library, shows every quantity, keeps
 // the inputs in the address and the profile's marker at the altitude.
 import { airdata, atmtable, ussa76, unitTable } from 'atmcalc';
-import { formatNumber, parseDecimal, shortest, splitUnit } from './format.js';
-import { Dimension, displayUnits, findUnit, prettyUnit, spellings } from './units.js';
+import { formatNumber, shortest } from './format.js';
+import { displayUnits, prettyUnit } from './units.js';
 import { loadFromUrl, saveToUrl } from './url_state.js';
 import { createProfile } from './profile.js';
 import { createAirdataPanel, fieldNames } from './airdata_panel.js';
 import { createExportPanel, exportNames } from './export_panel.js';
 
-const { differenceToSi, fromSi, toSi, unitBySymbol } = unitTable;
+const { fromSi, spellings, toSi, unitBySymbol } = unitTable;
+const { catalogue, isOk } = airdata;
+const flightLevel = unitBySymbol('FL');
 const { commandLine, tableCsv } = atmtable;
 
 window.ussa76 = ussa76;
@@ -56,7 +58,7 @@ const highest = ussa76.atGeometric(ussa76.maxAltitude);
 function shownBound(bound, accepts) {
   for (let digits = 9; digits <= 17; ++digits) {
     const text = formatNumber(bound, digits);
-    if (accepts(parseDecimal(text))) return text;
+    if (accepts(Number(text))) return text;
   }
   return shortest(bound);
 }
@@ -65,7 +67,7 @@ function shownBound(bound, accepts) {
 function rangeMessage(kind, unit) {
   const quantity = { geometric: 'Z', geopotential: 'H', pressure: 'p', density: 'rho' }[kind];
   const ends = [lowest[quantity], highest[quantity]].map((si) => fromSi(unit, si)).sort((a, b) => a - b);
-  const accepts = (x) => stateFor(kind, toSi(unit, x), 0).status === 'ok';
+  const accepts = (x) => isOk(stateFor(kind, toSi(unit, x), 0));
   const what = { geometric: 'geometric altitudes', geopotential: 'geopotential altitudes',
     pressure: 'pressures', density: 'densities' }[kind];
   return `${what} from ${shownBound(ends[0], accepts)} to ${shownBound(ends[1], accepts)} ` +
@@ -73,86 +75,84 @@ function rangeMessage(kind, unit) {
 }
 
 // The standard for a typed value in SI: an altitude, or a pressure or
-// density whose altitude it is. An offset day keeps the standard's pressure
-// at the pressure altitude, as atmtable's --pressure does.
+// density whose altitude it is, on a day `offset` K off the standard (its
+// pressure the standard's at each altitude), as atmtable's --pressure and
+// --density with --offset answer it.
 function stateFor(kind, si, offset) {
   switch (kind) {
     case 'geopotential': return ussa76.atGeopotential(si, offset);
-    case 'pressure': {
-      const s = ussa76.fromPressure(si);
-      return s.status === 'ok' && offset !== 0 ? ussa76.atGeometric(s.Z, offset) : s;
-    }
-    case 'density': return ussa76.fromDensity(si);
+    case 'pressure': return ussa76.fromPressure(si, offset);
+    case 'density': return ussa76.fromDensity(si, offset);
     default: return ussa76.atGeometric(si, offset);
   }
 }
 
 class InputError extends Error {}
 
-const typedDimensions = [Dimension.length, Dimension.pressure, Dimension.density];
-const allowedUnits = () => `allowed: an altitude in ${spellings(Dimension.length)}; ` +
-  `a pressure in ${spellings(Dimension.pressure)}; or a density in ${spellings(Dimension.density)}`;
+// A pressure or a density typed with its unit gives the standard's
+// altitude of it.
+const altitudeDimensions = ['pressure', 'density'];
+
+// Whether the typed altitude is a flight level: the radio and the unit
+// select then show that it is a pressure altitude, read as geopotential
+// whichever the radio said.
+function showFlightLevel(isFlightLevel) {
+  const note = document.getElementById('flight-level-note');
+  note.hidden = !isFlightLevel;
+  form.querySelector('#geometric').disabled = isFlightLevel;
+  form.querySelector('#altitude-kind-shown').textContent = isFlightLevel
+    ? 'geopotential (a flight level is a pressure altitude)' : '';
+}
 
 // The typed value: what kind it is, in SI, and as typed.
 function readAltitude() {
-  const text = form.elements.altitude.value;
-  const parts = splitUnit(text);
-  let unit = unitBySymbol(form.elements['altitude-unit'].value);
-  if (parts && parts.unit !== '') {
-    const found = findUnit(parts.unit);
-    if (!found.unit || !typedDimensions.includes(found.unit.dimension)) {
-      throw new InputError(`Unknown unit “${parts.unit}” for the altitude; ${allowedUnits()}.`);
-    }
-    unit = found.unit;
-  }
+  const element = form.elements.altitude;
+  const text = element.value;
   let kind = form.elements['altitude-kind'].value;
-  if (unit.dimension === Dimension.pressure) kind = 'pressure';
-  else if (unit.dimension === Dimension.density) kind = 'density';
-  else if (unit.symbol === 'FL') kind = 'geopotential';  // pressure altitude, on the standard's scale
-  const number = parts ? parseDecimal(parts.number) : NaN;
-  if (!Number.isFinite(number)) {
-    throw new InputError(`The altitude “${text.trim()}” is not a number; allowed: ` +
-      `${rangeMessage(kind, unit)}.`);
+  let read = airdata.readQuantity(text, 'length', form.elements['altitude-unit'].value);
+  const other = !isOk(read) && read.unit ? unitBySymbol(read.unit).dimension : null;
+  if (altitudeDimensions.includes(other)) {
+    read = airdata.readQuantity(text, other, null);
+    kind = other;
   }
-  return { kind, si: toSi(unit, number), unit, number };
+  if (!isOk(read)) {
+    showFlightLevel(false);
+    throw new InputError(`The altitude “${text.trim()}”: ${read.status}; allowed: ${read.message}; ` +
+      `or a pressure in ${spellings('pressure')}, or a density in ${spellings('density')}.`);
+  }
+  const unit = unitBySymbol(read.unit);
+  const isFlightLevel = unit === flightLevel;
+  if (isFlightLevel) kind = 'geopotential';  // pressure altitude, on the standard's scale
+  showFlightLevel(isFlightLevel);
+  return { kind, si: read.value, unit, number: fromSi(unit, read.value) };
 }
 
-// The ISA offset in kelvin; a typed unit of temperature gives its size
-// (10 degF of difference is 10/1.8 K).
+// The ISA offset in kelvin: a temperature difference, bare in K (27F is 15 K).
 function readOffset() {
   const text = form.elements.offset.value;
-  const parts = splitUnit(text);
-  let unit = unitBySymbol('K');
-  if (parts && parts.unit !== '') unit = findUnit(parts.unit, Dimension.temperature).unit;
-  const offset = parts && unit ? differenceToSi(unit, parseDecimal(parts.number)) : NaN;
-  if (!Number.isFinite(offset)) {
-    throw new InputError(`The ISA offset “${text.trim()}” is not a temperature difference; ` +
-      `allowed: a number from -${ussa76.maxTemperatureOffset} to ${ussa76.maxTemperatureOffset} K, ` +
-      `or with a unit of ${spellings(Dimension.temperature)}.`);
+  const read = airdata.readQuantity(text, 'temperature_difference', 'K');
+  if (!isOk(read)) {
+    throw new InputError(`The ISA offset “${text.trim()}”: ${read.status}; allowed: ${read.message}.`);
   }
-  return offset;
+  return read.value;
 }
+
+// The sentence of a ussa76 status, from the library's catalogue.
+const sentence = (status) => catalogue.ussa76Status.find((entry) => entry.name === status).sentence;
 
 // The standard at the form's inputs, or an InputError that says what is allowed.
 function compute() {
   const typed = readAltitude();
   const offset = readOffset();
-  if (typed.kind === 'density' && offset !== 0) {
-    throw new InputError('A density altitude is the standard’s own; allowed: an ISA offset of 0 ' +
-      'with a density.');
-  }
   const state = stateFor(typed.kind, typed.si, offset);
-  switch (state.status) {
-    case 'ok':
-      return state;
-    case 'invalid_offset':
-      throw new InputError(`An ISA offset of ${formatNumber(offset, 9)} K is not allowed here; ` +
-        'allowed: an offset only below 86 km, keeping the temperature above 0 K, ' +
-        `at most ${ussa76.maxTemperatureOffset} K either way.`);
-    default:
-      throw new InputError(`${formatNumber(typed.number, 9)} ${prettyUnit(typed.unit.symbol)} is ` +
-        `outside the standard; allowed: ${rangeMessage(typed.kind, typed.unit)}.`);
+  if (isOk(state)) return state;
+  // Refused for its offset when the standard day has this value.
+  if (offset !== 0 && isOk(stateFor(typed.kind, typed.si, 0))) {
+    throw new InputError(`An ISA offset of ${formatNumber(offset, 9)} K here: ${state.status}; ` +
+      `allowed: ${sentence(state.status)}.`);
   }
+  throw new InputError(`${formatNumber(typed.number, 9)} ${prettyUnit(typed.unit.symbol)}: ` +
+    `${state.status}; allowed: ${rangeMessage(typed.kind, typed.unit)}.`);
 }
 
 function showError(message) {
@@ -192,7 +192,7 @@ const profile = createProfile(document.getElementById('profile'),
     },
   });
 
-const panel = createAirdataPanel(airdataForm);
+const panel = createAirdataPanel(airdataForm, () => Number(form.elements.digits.value) || defaultDigits);
 const exporter = createExportPanel(exportForm, () => {
   let offset = null;
   try {

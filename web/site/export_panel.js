@@ -1,42 +1,44 @@
 // The export panel: a range of altitudes as a CSV file, written by
-// atmtable's table code, with the atmtable command that prints the same.
-import { parseDecimal, splitUnit } from './format.js';
-import { atmtable, unitTable } from 'atmcalc';
-
-const { Dimension, findUnit, spellings } = unitTable;
-const { commandLine, tableCsv } = atmtable;
+// atmtable's table code in a worker (a long table does not freeze the
+// page), with the atmtable command that prints the same. FROM, TO and STEP
+// read through the library's grammar.
+import { airdata, atmtable } from 'atmcalc';
 
 export const exportNames = ['export-from', 'export-to', 'export-step', 'export-unit'];
+
+const { isOk } = airdata;
+const { commandLine } = atmtable;
+const ends = [['export-from', 'FROM'], ['export-to', 'TO'], ['export-step', 'STEP']];
 
 // `settings()` gives the page's { kind, units, offset } (offset null when
 // the page's own input is wrong).
 export function createExportPanel(form, settings) {
   const command = form.querySelector('#export-command');
   const errorBox = form.querySelector('#export-error');
+  const button = form.querySelector('#export');
+  const worker = new Worker(new URL('export_worker.js', import.meta.url), { type: 'module' });
 
   // The request, or a message saying what is wrong.
   function request() {
     const { kind, units, offset } = settings();
     // Each end may carry a unit, as atmtable's ranges do ("35000ft"); one
     // for all three, which then stands in for the unit chosen beside them.
-    const parts = ['export-from', 'export-to', 'export-step'].map((n) => splitUnit(form.elements[n].value));
-    if (parts.some((p) => p === null || !Number.isFinite(parseDecimal(p.number)))) {
-      return { error: 'FROM, TO and STEP must be numbers, each with an optional unit of length.' };
+    const bare = form.elements['export-unit'].value;
+    const read = ends.map(([name]) => airdata.readQuantity(form.elements[name].value, 'length', bare));
+    const wrong = read.findIndex((r) => !isOk(r));
+    if (wrong >= 0) {
+      return { error: `${ends[wrong][1]} “${form.elements[ends[wrong][0]].value.trim()}”: ` +
+        `${read[wrong].status}; allowed: ${read[wrong].message}.` };
     }
-    let lengthUnit = form.elements['export-unit'].value;
-    const typed = [...new Set(parts.filter((p) => p.unit !== '').map((p) => p.unit))];
-    const found = typed.map((spelling) => findUnit(spelling, Dimension.length).unit);
-    if (found.some((u) => !u)) {
-      return { error: `Unknown unit for the range; allowed: ${spellings(Dimension.length)}.` };
-    }
-    if (new Set(found.map((u) => u.symbol)).size > 1) {
+    const typed = [...new Set(read.filter((r) => !r.bare).map((r) => r.unit))];
+    if (typed.length > 1) {
       return { error: 'FROM, TO and STEP are in different units; allowed: one unit for the range.' };
     }
-    if (found.length === 1) lengthUnit = found[0].symbol;
-    if (offset === null) return { error: 'The ISA offset above is not a number.' };
+    const lengthUnit = typed.length === 1 ? typed[0] : bare;
+    if (offset === null) return { error: 'The ISA offset above is refused (see there).' };
     // A flight level is a pressure altitude: geopotential, as atmtable reads FL.
     const altitudeKind = lengthUnit === 'FL' ? 'geopotential' : kind;
-    return { kind: altitudeKind, lengthUnit, units, offset, value: parts.map((p) => p.number.trim()).join(':') };
+    return { kind: altitudeKind, lengthUnit, units, offset, value: read.map((r) => r.number).join(':') };
   }
 
   function problem(text) {
@@ -54,14 +56,21 @@ export function createExportPanel(form, settings) {
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
+  worker.addEventListener('message', ({ data }) => {
+    button.disabled = false;
+    form.removeAttribute('aria-busy');
+    if (data.error) return problem(`No table: ${data.error}.`);
+    problem('');
+    download(data.bytes);
+  });
+
   form.addEventListener('submit', (e) => {
     e.preventDefault();
     const r = request();
     if (r.error) return problem(r.error);
-    const table = tableCsv(r);
-    if (table.error) return problem(`No table: ${table.error}.`);
-    problem('');
-    download(table.bytes);
+    button.disabled = true;
+    form.setAttribute('aria-busy', 'true');
+    worker.postMessage(r);
   });
 
   return {

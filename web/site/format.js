@@ -32,22 +32,3 @@ function trimZeros(text) {
 export function shortest(x) {
   return String(x);
 }
-
-// Reads a decimal number, strictly: optional sign, digits with an optional
-// point, optional exponent. Anything else (empty, "1,5", "0x10") is NaN.
-const decimal = /^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/;
-export function parseDecimal(text) {
-  const t = text.trim().replace('−', '-');
-  return decimal.test(t) ? Number(t) : NaN;
-}
-
-// Splits "8500ft", "2.5 km", "FL350", "-1e3" into a number's text and a
-// unit's ("" when there is none); null when it is neither.
-const withUnit = /^\s*([+−-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)\s*([^\d\s+−-][^\s]*)?\s*$/;
-const flightLevel = /^\s*FL\s*(\d+(?:\.\d*)?)\s*$/i;
-export function splitUnit(text) {
-  const fl = flightLevel.exec(text);
-  if (fl) return { number: fl[1], unit: 'FL' };
-  const m = withUnit.exec(text);
-  return m ? { number: m[1], unit: m[2] ?? '' } : null;
-}

@@ -3,7 +3,7 @@
 // customary ones come from airdata's table.
 import { atmtable, ussa76, unitTable } from 'atmcalc';
 
-const { Dimension, findUnit, fromSi, spellings, units } = unitTable;
+const { fromSi } = unitTable;
 
 // A unit's symbol as the page shows it: degrees with their sign ("degC" as
 // °C, the library's "R" of Rankine as °R), powers raised (kg/m³).
@@ -37,4 +37,3 @@ export function displayUnits(system) {
   return shown;
 }
 
-export { Dimension, findUnit, spellings };

@@ -27,8 +27,8 @@ class PageAirdataTest(PageCase):
         mach = math.sqrt(5 * ((qc / p + 1) ** (2 / 7) - 1))
         tas = mach * math.sqrt(self.GAMMA * self.R_STAR * t / self.M0)
         rho = p * self.M0 / (self.R_STAR * t)
-        return {"mach": mach, "tas": tas, "eas": tas * math.sqrt(rho / rho0), "impact_pressure": qc,
-                "dynamic_pressure": 0.7 * p * mach ** 2}
+        return {"mach": mach, "tas": tas, "eas": tas * math.sqrt(rho / rho0), "impactPressure": qc,
+                "dynamicPressure": 0.7 * p * mach ** 2}
 
     def test_airdata_face(self):
         # 250 kt CAS at FL100 on a standard day, and on ISA+15 at 3 km.
@@ -49,12 +49,12 @@ class PageAirdataTest(PageCase):
         # day's density altitude is its pressure altitude.
         check = self.js("""
             const a = window.airdata;
-            const qnh = a.altimeterSetting({pressure: 95000, elevation: 420}).altimeter_setting;
-            const reads = a.indicatedAltitude({pressure: 95000, altimeter_setting: qnh}).indicated_altitude;
+            const qnh = a.altimeterSetting({stationPressure: 95000, stationElevation: 420}).altimeterSetting;
+            const reads = a.indicatedAltitude({pressure: 95000, altimeterSetting: qnh}).indicatedAltitude;
             const s = window.ussa76.atGeopotential(1500);
-            const da = a.densityAltitude({pressure: s.p, temperature: s.T}).density_altitude;
+            const da = a.densityAltitude({pressure: s.p, temperature: s.T}).densityAltitude;
             const none = a.airspeeds({pressure: s.p, temperature: s.T});
-            const wet = a.densityAltitude({pressure: s.p, temperature: s.T, dew_point: s.T + 1});
+            const wet = a.densityAltitude({pressure: s.p, temperature: s.T, dewpoint: s.T + 1});
             return [reads, da, none.status, wet.status];""")
         self.assertAlmostEqual(check[0], 420, delta=1e-9)
         self.assertAlmostEqual(check[1], 1500, delta=1e-6)
@@ -93,10 +93,11 @@ class PageAirdataTest(PageCase):
         self.assertFalse(self.element("#airdata-error").is_displayed())
         # A dew point above the OAT is refused, and so is an unknown unit.
         self.type_into("#dewpoint", repr(standard + 5))
-        self.assertIn("dew point", self.element("#airdata-error").text)
+        self.assertIn("dewpoint", self.element("#airdata-error").text)
         self.type_into("#dewpoint", "")
         self.type_into("#qnh", "1013 parsecs")
-        self.assertIn("Unknown unit", self.element("#airdata-error").text)
+        self.assertIn("unknown_unit", self.element("#airdata-error").text)
+        self.assertIn("unknown_unit", self.element("#qnh-alert").text)
 
 
 if __name__ == "__main__":

@@ -84,7 +84,7 @@ class PageFormTest(PageCase):
                                      bits(expected[name]), name)
         self.type_into("#offset", "0")
         self.type_into("#altitude", "20kt")
-        self.assertIn("Unknown unit", self.element("#error").text)
+        self.assertIn("wrong_dimension", self.element("#error").text)
 
     def test_out_of_range_and_not_a_number_show_the_error(self):
         error = self.element("#error")
@@ -92,9 +92,9 @@ class PageFormTest(PageCase):
         cases = [
             ("1200", "km", "from -5 to 1000 km"),
             ("-5001", "m", "from -5000 to 1000000 m"),
-            ("abc", "m", "not a number"),
-            ("12parsecs", "m", "allowed: an altitude in m"),
-            ("", "m", "not a number"),
+            ("abc", "m", "not_a_number"),
+            ("12parsecs", "m", "unknown_unit"),
+            ("", "m", "empty"),
             ("FL40000", "m", "FL"),
         ]
         for text, unit, says in cases:

@@ -4,6 +4,7 @@
 #include "airdata/airdata.h"
 
 #include <cstddef>
+#include <string_view>
 
 #define WEB_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
@@ -29,10 +30,19 @@ void put(const airdata::Value& v) noexcept {
   value[1] = v.value;
 }
 
-// A Speed from JavaScript; anything else is passed on as a value outside
+// The Speed named by argument `argument` of the description's airspeeds
+// (the one the caller gave); anything else is passed on as a value outside
 // the enumeration, which the library answers with invalid_input.
-airdata::Speed speed_of(int given) noexcept {
-  return static_cast<airdata::Speed>(given >= 0 && given <= 255 ? given : 255);
+airdata::Speed speed_of(int argument) noexcept {
+  const airdata::FunctionInfo* f = airdata::find_function("airspeeds");
+  const bool inside =
+      f && argument >= 0 && static_cast<std::size_t>(argument) < f->argument_count;
+  const std::string_view name = inside ? f->arguments[argument].name : "";
+  if (name == "cas") return airdata::Speed::cas;
+  if (name == "eas") return airdata::Speed::eas;
+  if (name == "tas") return airdata::Speed::tas;
+  if (name == "mach") return airdata::Speed::mach;
+  return static_cast<airdata::Speed>(255);
 }
 
 }  // namespace
@@ -40,11 +50,17 @@ airdata::Speed speed_of(int given) noexcept {
 WEB_EXPORT(airspeeds_block) const double* airspeeds_block() noexcept { return speeds; }
 WEB_EXPORT(value_block) const double* value_block() noexcept { return value; }
 
-WEB_EXPORT(airdata_status_text) const char* airdata_status_text(int code) noexcept {
-  return airdata::to_string(static_cast<airdata::Status>(code));
+// The blocks' sizes in doubles: the status, then the description's results
+// in its order.
+WEB_EXPORT(airspeeds_block_size) int airspeeds_block_size() noexcept {
+  return static_cast<int>(sizeof speeds / sizeof speeds[0]);
+}
+WEB_EXPORT(value_block_size) int value_block_size() noexcept {
+  return static_cast<int>(sizeof value / sizeof value[0]);
 }
 
-// given: 0 CAS, 1 EAS, 2 TAS (m/s), 3 Mach.
+// given: the index among the description's airspeeds arguments of the one
+// speed given (m/s, or a Mach number); -1 for none or more than one.
 WEB_EXPORT(airspeeds) void airspeeds(int given, double speed, double pressure,
                                      double temperature) noexcept {
   put(airdata::airspeeds(speed_of(given), speed, pressure, temperature));

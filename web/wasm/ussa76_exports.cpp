@@ -26,8 +26,9 @@ void put(const ussa76::State& s) noexcept {
 
 }  // namespace
 
-// Where the calls below leave their State.
+// Where the calls below leave their State, and its size in doubles.
 WEB_EXPORT(state_block) const double* state_block() noexcept { return block; }
+WEB_EXPORT(state_block_size) int state_block_size() noexcept { return static_cast<int>(block_size); }
 
 WEB_EXPORT(at_geometric) void at_geometric(double metres, double offset) noexcept {
   put(ussa76::at_geometric(metres, offset));
@@ -35,11 +36,13 @@ WEB_EXPORT(at_geometric) void at_geometric(double metres, double offset) noexcep
 WEB_EXPORT(at_geopotential) void at_geopotential(double metres, double offset) noexcept {
   put(ussa76::at_geopotential(metres, offset));
 }
-WEB_EXPORT(from_pressure) void from_pressure(double pascals) noexcept {
-  put(ussa76::from_pressure(pascals));
+// On a day `offset` K off the standard (0: the standard's own answer, bit
+// for bit).
+WEB_EXPORT(from_pressure) void from_pressure(double pascals, double offset) noexcept {
+  put(ussa76::from_pressure(pascals, offset));
 }
-WEB_EXPORT(from_density) void from_density(double kg_per_m3) noexcept {
-  put(ussa76::from_density(kg_per_m3));
+WEB_EXPORT(from_density) void from_density(double kg_per_m3, double offset) noexcept {
+  put(ussa76::from_density(kg_per_m3, offset));
 }
 
 // The quantity table, one field at a time: 0 the short name, 1 the
@@ -58,10 +61,6 @@ WEB_EXPORT(quantity_us_per_si) double quantity_us_per_si(int i) noexcept {
 }
 WEB_EXPORT(quantity_count) int quantity_count() noexcept {
   return static_cast<int>(ussa76::quantity_count);
-}
-
-WEB_EXPORT(status_text) const char* status_text(int code) noexcept {
-  return ussa76::to_string(static_cast<ussa76::Status>(code));
 }
 
 // The standard's limits, for the page's messages and its profile.
