@@ -1,11 +1,16 @@
-#include "airdata_kernels.h"
+// The airdata library's functions as kernels: each element function reads
+// its inputs from in[0..inputs) and writes its values to out[0..outputs),
+// returning the element's status.
+#include <cstdint>
 
-#include <cstring>
+#include "airdata/airdata.h"
+#include "kernel.h"
 
 namespace ussa76_python {
 
 namespace {
 
+using airdata::Speed;
 using airdata::Status;
 
 Status write(const airdata::Value& v, double* out) noexcept {
@@ -17,12 +22,36 @@ Status pressure_altitude(const double* in, double* out) noexcept {
   return write(airdata::pressure_altitude(in[0]), out);
 }
 
+Status standard_pressure(const double* in, double* out) noexcept {
+  return write(airdata::standard_pressure(in[0]), out);
+}
+
+Status standard_temperature(const double* in, double* out) noexcept {
+  return write(airdata::standard_temperature(in[0]), out);
+}
+
 Status altimeter_setting(const double* in, double* out) noexcept {
   return write(airdata::altimeter_setting(in[0], in[1]), out);
 }
 
 Status indicated_altitude(const double* in, double* out) noexcept {
   return write(airdata::indicated_altitude(in[0], in[1]), out);
+}
+
+Status pressure_altitude_from_indicated(const double* in, double* out) noexcept {
+  return write(airdata::pressure_altitude_from_indicated(in[0], in[1]), out);
+}
+
+Status air_density(const double* in, double* out) noexcept {
+  return write(airdata::air_density(in[0], in[1]), out);
+}
+
+Status humid_air_density(const double* in, double* out) noexcept {
+  return write(airdata::humid_air_density(in[0], in[1], in[2]), out);
+}
+
+Status density_altitude(const double* in, double* out) noexcept {
+  return write(airdata::density_altitude(in[0]), out);
 }
 
 // The density altitude of the air's density: its statuses first, then the
@@ -43,10 +72,8 @@ Status density_altitude_moist(const double* in, double* out) noexcept {
   return density_altitude_of(airdata::humid_air_density(in[0], in[1], in[2]), out);
 }
 
-// in: the given speed, p, T; out in the order of airspeeds()' result.
-template <airdata::Speed given>
-Status airspeeds(const double* in, double* out) noexcept {
-  const airdata::Airspeeds a = airdata::airspeeds(given, in[0], in[1], in[2]);
+// out in the order of the Python Airspeeds' fields.
+Status write(const airdata::Airspeeds& a, double* out) noexcept {
   out[0] = a.cas;
   out[1] = a.eas;
   out[2] = a.tas;
@@ -56,25 +83,61 @@ Status airspeeds(const double* in, double* out) noexcept {
   return a.status;
 }
 
-constexpr AirFunction table[] = {
-    {"pressure_altitude", 1, 1, pressure_altitude},
-    {"altimeter_setting", 2, 1, altimeter_setting},
-    {"indicated_altitude", 2, 1, indicated_altitude},
-    {"density_altitude", 2, 1, density_altitude_dry},
-    {"density_altitude_dewpoint", 3, 1, density_altitude_moist},
-    {"airspeeds_cas", 3, 6, airspeeds<airdata::Speed::cas>},
-    {"airspeeds_eas", 3, 6, airspeeds<airdata::Speed::eas>},
-    {"airspeeds_tas", 3, 6, airspeeds<airdata::Speed::tas>},
-    {"airspeeds_mach", 3, 6, airspeeds<airdata::Speed::mach>},
-};
+// in: the given speed, p, T.
+template <Speed given>
+Status airspeeds(const double* in, double* out) noexcept {
+  return write(airdata::airspeeds(given, in[0], in[1], in[2]), out);
+}
+
+// in: the given speed, the pressure altitude, the temperature offset.
+template <Speed given>
+Status airspeeds_at_pressure_altitude(const double* in, double* out) noexcept {
+  return write(airdata::airspeeds_at_pressure_altitude(given, in[0], in[1], in[2]), out);
+}
+
+// in: the given speed, the geometric altitude, the temperature offset.
+template <Speed given>
+Status airspeeds_at_geometric(const double* in, double* out) noexcept {
+  return write(airdata::airspeeds_at_geometric(given, in[0], in[1], in[2]), out);
+}
+
+template <std::size_t inputs, Status (*element)(const double*, double*) noexcept>
+constexpr Kernel one_value(const char* name) {
+  return Kernel{name, inputs, 1, element_part<inputs, 1, element>, nullptr};
+}
+
+template <Status (*element)(const double*, double*) noexcept>
+constexpr Kernel speeds(const char* name) {
+  return Kernel{name, 3, 6, element_part<3, 6, element>, nullptr};
+}
 
 }  // namespace
 
-const AirFunction* air_function(const char* name) noexcept {
-  for (const AirFunction& f : table) {
-    if (std::strcmp(f.name, name) == 0) return &f;
-  }
-  return nullptr;
-}
+const Kernel airdata_kernels[] = {
+    one_value<1, pressure_altitude>("pressure_altitude"),
+    one_value<1, standard_pressure>("standard_pressure"),
+    one_value<1, standard_temperature>("standard_temperature"),
+    one_value<2, altimeter_setting>("altimeter_setting"),
+    one_value<2, indicated_altitude>("indicated_altitude"),
+    one_value<2, pressure_altitude_from_indicated>("pressure_altitude_from_indicated"),
+    one_value<2, air_density>("air_density"),
+    one_value<3, humid_air_density>("humid_air_density"),
+    one_value<1, density_altitude>("density_altitude"),
+    one_value<2, density_altitude_dry>("density_altitude_of_air"),
+    one_value<3, density_altitude_moist>("density_altitude_of_humid_air"),
+    speeds<airspeeds<Speed::cas>>("airspeeds_cas"),
+    speeds<airspeeds<Speed::eas>>("airspeeds_eas"),
+    speeds<airspeeds<Speed::tas>>("airspeeds_tas"),
+    speeds<airspeeds<Speed::mach>>("airspeeds_mach"),
+    speeds<airspeeds_at_pressure_altitude<Speed::cas>>("airspeeds_at_pressure_altitude_cas"),
+    speeds<airspeeds_at_pressure_altitude<Speed::eas>>("airspeeds_at_pressure_altitude_eas"),
+    speeds<airspeeds_at_pressure_altitude<Speed::tas>>("airspeeds_at_pressure_altitude_tas"),
+    speeds<airspeeds_at_pressure_altitude<Speed::mach>>("airspeeds_at_pressure_altitude_mach"),
+    speeds<airspeeds_at_geometric<Speed::cas>>("airspeeds_at_geometric_cas"),
+    speeds<airspeeds_at_geometric<Speed::eas>>("airspeeds_at_geometric_eas"),
+    speeds<airspeeds_at_geometric<Speed::tas>>("airspeeds_at_geometric_tas"),
+    speeds<airspeeds_at_geometric<Speed::mach>>("airspeeds_at_geometric_mach"),
+    {nullptr, 0, 0, nullptr, nullptr},
+};
 
 }  // namespace ussa76_python

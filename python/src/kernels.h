@@ -8,8 +8,6 @@
 
 namespace ussa76_python {
 
-using Kernel = ussa76::State (*)(double input, double offset) noexcept;
-
 // Every quantity NaN with `status`.
 ussa76::State nan_state(ussa76::Status status) noexcept;
 
@@ -30,6 +28,11 @@ ussa76::State pressure_state(double pascals, double offset) noexcept;
 // one the standard reaches nowhere in -5..1000 km, or denser than that day
 // at -5 km, is out_of_range. Offset 0 is the standard's own from_density.
 ussa76::State density_state(double kg_per_m3, double offset) noexcept;
+
+// The same two with the input in its US customary unit (lbf/ft^2,
+// slug/ft^3) and the State in US customary units, as atmtable's --units us.
+ussa76::State pressure_us_state(double lbf_per_ft2, double offset) noexcept;
+ussa76::State density_us_state(double slug_per_ft3, double offset) noexcept;
 
 }  // namespace ussa76_python
 

@@ -1,93 +1,31 @@
-// The compiled core of the Python package `ussa76`: the C++ library's
+// The compiled core of the Python package `ussa76`: the C++ libraries'
 // functions run over numpy arrays. Nothing is computed here but the loops;
-// every value comes from the library. The package's Python modules give the
-// results their shape (State, StateArray), check the arguments and apply
-// the error policy.
+// every value comes from the libraries. The package's Python modules give
+// the results their shape, check the arguments and apply the error policy.
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
+#include <vector>
 
-#include "airdata_module.h"
+#include "airdata/airdata.h"
 #include "inputs.h"
-#include "kernels.h"
-#include "state_array.h"
+#include "kernel.h"
+#include "parts.h"
+#include "runner.h"
 
 namespace py = pybind11;
 using namespace ussa76_python;
 
 namespace {
 
-// A function of the package: its loop body and its input, in SI and (for
-// pressure and density) in US customary units.
-struct Function {
-  const char* name;
-  Kernel kernel;
-  const InputKind* si;
-  const InputKind* us;  // nullptr: the input is SI (or feet) only
-  ussa76::Quantity input;
-};
-
-constexpr Function functions[] = {
-    {"at_geometric", geometric_state, &geometric_metres, nullptr, ussa76::Quantity::Z},
-    {"at_geopotential", geopotential_state, &geopotential_metres, nullptr, ussa76::Quantity::H},
-    {"at_geometric_feet", geometric_feet_state, &geometric_feet, nullptr, ussa76::Quantity::Z},
-    {"at_geopotential_feet", geopotential_feet_state, &geopotential_feet, nullptr,
-     ussa76::Quantity::H},
-    {"from_pressure", pressure_state, &pressure_pascals, &pressure_lbf_per_ft2, ussa76::Quantity::p},
-    {"from_density", density_state, &density_kg_per_m3, &density_slug_per_ft3,
-     ussa76::Quantity::rho},
-};
-
-const Function& function_named(const std::string& name, bool us) {
-  for (const Function& f : functions) {
-    if (name != f.name) continue;
-    if (us && f.us == nullptr) throw py::value_error(name + " takes no US customary input");
-    return f;
-  }
-  throw py::value_error("no function " + name);
-}
-
-py::tuple evaluate_function(const std::string& name, const InputArray& x,
-                            const InputArray& offset, bool us, py::handle threads) {
-  const Function& f = function_named(name, us);
-  const unsigned limit = thread_limit(threads);
-  StateArray result;
-  if (!us) {
-    result = evaluate(x, offset, f.kernel, limit);
-  } else {
-    // The input in its US unit, the State in US units, as atmtable's --units us.
-    const double us_per_si = ussa76::info(f.input).us_per_si;
-    const Kernel kernel = f.kernel;
-    result = evaluate(
-        x, offset,
-        [kernel, us_per_si](double v, double o) noexcept {
-          return ussa76::to_us_customary(kernel(v / us_per_si, o));
-        },
-        limit);
-  }
-  return py::make_tuple(result.values, result.status);
-}
-
-// One element, for a Python float: (the 24 values as a tuple, the status),
-// with no arrays made.
-py::tuple evaluate_one(const std::string& name, double x, double offset, bool us) {
-  const Function& f = function_named(name, us);
-  ussa76::State s = us ? ussa76::to_us_customary(
-                             f.kernel(x / ussa76::info(f.input).us_per_si, offset))
-                       : f.kernel(x, offset);
-  py::tuple values(ussa76::quantity_count);
-  for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
-    values[q] = py::float_(s.*ussa76::info(static_cast<ussa76::Quantity>(q)).field);
-  }
-  return py::make_tuple(values, static_cast<int>(s.status));
-}
-
 constexpr int status_count = 4;
 static_assert(static_cast<int>(ussa76::Status::invalid_offset) == status_count - 1,
               "the statuses are 0 .. status_count - 1");
+static_assert(static_cast<int>(airdata::Status::invalid_input) == status_count - 1,
+              "air data has as many statuses");
 
 // How many elements have each status, and the flat index of the first of
 // each (-1: none), in one pass.
@@ -109,10 +47,49 @@ py::tuple status_summary(const py::array_t<std::int8_t, py::array::c_style>& sta
   return py::make_tuple(c, f);
 }
 
-py::tuple input_range(const std::string& name, bool us) {
-  const Function& f = function_named(name, us);
-  const InputKind& kind = us ? *f.us : *f.si;
-  return py::make_tuple(kind.name, kind.unit, kind.lowest(), kind.highest());
+// The library's US customary view of the quantities `values` (one array
+// per quantity, each of the status' shape), element by element.
+py::tuple to_us_customary(const std::vector<InputArray>& values,
+                          const py::array_t<std::int8_t, py::array::c_style>& status,
+                          py::handle threads) {
+  const unsigned limit = thread_limit(threads);
+  const std::size_t count = static_cast<std::size_t>(status.size());
+  if (values.size() != ussa76::quantity_count) {
+    throw py::value_error("values: one array per quantity");
+  }
+  const double* in[ussa76::quantity_count];
+  py::tuple outputs(ussa76::quantity_count);
+  double* out[ussa76::quantity_count];
+  const std::vector<py::ssize_t> shape(status.shape(), status.shape() + status.ndim());
+  for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
+    if (static_cast<std::size_t>(values[q].size()) != count) {
+      throw py::value_error("values: each quantity of the status' size");
+    }
+    in[q] = values[q].data();
+    py::array_t<double> o(shape);
+    out[q] = o.mutable_data();
+    outputs[q] = o;
+  }
+  const std::int8_t* in_status = status.data();
+  const Fields& fields = state_fields();
+  {
+    py::gil_scoped_release unlocked;
+    run_in_parts(count, limit, [&](std::size_t begin, std::size_t end) noexcept {
+      for (std::size_t i = begin; i < end; ++i) {
+        ussa76::State s;
+        s.status = static_cast<ussa76::Status>(in_status[i]);
+        for (std::size_t q = 0; q < ussa76::quantity_count; ++q) s.*fields.member[q] = in[q][i];
+        const ussa76::State converted = ussa76::to_us_customary(s);
+        for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
+          out[q][i] = converted.*fields.member[q];
+        }
+      }
+    });
+  }
+  for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
+    outputs[q].attr("flags").attr("writeable") = false;
+  }
+  return outputs;
 }
 
 py::list quantity_table() {
@@ -129,32 +106,30 @@ py::list quantity_table() {
 
 PYBIND11_MODULE(_core, m) {
   m.doc() = "The compiled loops of ussa76; use the package's own functions.";
-  m.def("evaluate", &evaluate_function, py::arg("function"), py::arg("x"), py::arg("offset"),
-        py::arg("us"), py::arg("threads"),
-        "(values, status) of the function at every element of x with its offset");
-  m.def("evaluate_one", &evaluate_one, py::arg("function"), py::arg("x"), py::arg("offset"),
-        py::arg("us"), "(values, status) of the function at one input");
+  bind_kernels(m);
   m.def("status_summary", &status_summary, py::arg("status"),
         "(counts, first flat index) of each status");
-  m.def("input_range", &input_range, py::arg("function"), py::arg("us"),
-        "(name, unit, lowest, highest) of a function's input");
-  m.def(
-      "to_us_customary",
-      [](const InputArray& values, const py::array_t<std::int8_t>& status, py::handle threads) {
-        return to_us_customary(values, status, thread_limit(threads));
-      },
-      py::arg("values"), py::arg("status"), py::arg("threads"),
-      "the values of a result in US customary units");
+  m.def("to_us_customary", &to_us_customary, py::arg("values"), py::arg("status"),
+        py::arg("threads"), "the quantities of a result in US customary units");
   m.def("quantity_table", &quantity_table,
         "(index, short name, field, description, SI unit, US unit, US per SI) per quantity");
   py::tuple statuses(status_count);
-  for (int k = 0; k < status_count; ++k) statuses[k] = ussa76::to_string(static_cast<ussa76::Status>(k));
+  py::tuple air_statuses(status_count);
+  for (int k = 0; k < status_count; ++k) {
+    statuses[k] = ussa76::to_string(static_cast<ussa76::Status>(k));
+    air_statuses[k] = airdata::to_string(static_cast<airdata::Status>(k));
+  }
   m.attr("status_phrases") = statuses;
   m.attr("min_altitude") = ussa76::min_altitude;
   m.attr("max_altitude") = ussa76::max_altitude;
   m.attr("max_temperature_offset") = ussa76::max_temperature_offset;
   m.attr("quantity_count") = ussa76::quantity_count;
-  bind_airdata(m);
   m.attr("min_part_size") = min_part_size;
   m.attr("default_threads") = default_threads;
+  m.attr("airdata_status_phrases") = air_statuses;
+  m.attr("airdata_min_static_pressure") = airdata::min_static_pressure();
+  m.attr("airdata_max_static_pressure") = airdata::max_static_pressure();
+  m.attr("airdata_min_pressure_altitude") = airdata::min_pressure_altitude;
+  m.attr("airdata_max_pressure_altitude") = airdata::max_pressure_altitude;
+  m.attr("airdata_max_mach") = airdata::max_mach;
 }

@@ -28,6 +28,8 @@ def test_outputs_are_allocated_once(name, make, copy_bytes):
 
 
 def test_us_view_allocates_its_outputs_once():
+    # The 24 quantities; the status is the SI result's own, shared.
     si = ussa76.at_geometric(np.linspace(-5000.0, 1e6, COUNT))
+    us_bytes = COUNT * ussa76.quantity_count * 8
     peak = peak_bytes(si.to_us_customary)
-    assert OUTPUT_BYTES <= peak <= OUTPUT_BYTES + SLACK, peak
+    assert us_bytes <= peak <= us_bytes + SLACK, peak

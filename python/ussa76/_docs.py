@@ -149,3 +149,159 @@ Quantities
 ----------
 {quantity_table()}
 {RESULT}"""
+
+
+# Air data: the same layout, from one table of the functions' words.
+AIR_KEYWORDS = """\
+errors : "raise" or "nan", keyword only, default "raise"
+    "raise": an element outside the relations' range, or an input no air
+    can have, raises ValueError naming the range and how many elements.
+    "nan": such elements get NaN and their status instead. A NaN input is
+    missing data: status not_a_number, never an error.
+"""
+
+RETURN_STATUS = """\
+return_status : bool, keyword only, default False
+    True: return (value, status), the status a Status for numbers, an int8
+    array (Series, DataArray) of Status values otherwise.
+"""
+
+AIR_STATUSES = """\
+Statuses
+--------
+ok (0); out_of_range (1), beyond what the standard reaches below 86 km or
+a Mach beyond max_mach; not_a_number (2), an input was NaN; invalid_input
+(3), an input no air can have. A value that is not ok is NaN.
+"""
+
+LABELS = """\
+Arguments broadcast by numpy's rules; pandas Series are aligned by index
+(pandas' outer join: a label one lacks is NaN there), xarray DataArrays
+broadcast by dimension name with coords kept, dask arrays stay lazy.
+"""
+
+SPEEDS = """\
+cas, eas, tas : float or array-like, keyword only
+    calibrated, equivalent or true airspeed, m/s; or
+mach : float or array-like, keyword only
+    the Mach number. Exactly one of the four.
+"""
+
+AIRSPEEDS_RESULT = """\
+Returns
+-------
+An Airspeeds: .cas .eas .tas (m/s), .mach, .impact_pressure and
+.dynamic_pressure (Pa), and .status; floats for numbers, arrays otherwise,
+to_pandas() and to_xarray() with units. TAS = M*a, a = sqrt(gamma*R*T/M0);
+q_c = p*f(M), isentropic to Mach 1, Rayleigh pitot beyond; CAS = a0*M_c with
+p0*f(M_c) = q_c; EAS = TAS*sqrt(rho/rho0); q = 0.7*p*M^2. A Mach beyond
+max_mach (5) is out_of_range.
+"""
+
+OFFSET_DAY = """\
+offset : float or array-like, default 0.0
+    temperature offset of the day, K (ISA +/- dT): the standard's pressure
+    there, its temperature offset.
+"""
+
+# name: (summary, parameters, what it returns); parameters as "name : type\n    text".
+AIR_FUNCTIONS = {
+    "pressure_altitude": (
+        "The pressure altitude of a static pressure.",
+        "p : float or array-like\n    static pressure, Pa.\n",
+        "H_p, m': the geopotential altitude where the standard's pressure is p\n"
+        "(closed form in each layer)."),
+    "standard_pressure": (
+        "The standard's pressure at a pressure altitude.",
+        "pressure_altitude : float or array-like\n    H, m' (geopotential).\n",
+        "p_std(H), Pa; the inverse of pressure_altitude."),
+    "standard_temperature": (
+        "The standard's temperature at a pressure altitude.",
+        "pressure_altitude : float or array-like\n    H, m' (geopotential).\n",
+        "T_std(H), K (molecular-scale, the kinetic temperature below 80 km)."),
+    "altimeter_setting": (
+        "The altimeter setting (QNH) of a station.",
+        "station_pressure : float or array-like\n    the station's static pressure, Pa.\n"
+        "elevation : float or array-like\n    the station's elevation, m' (geopotential; "
+        "within 0.5 m of metres\n    below 9 km).\n",
+        "p_set = p_std(H_p(station_pressure) - elevation), Pa: the setting with\n"
+        "which the station's altimeter reads its elevation."),
+    "indicated_altitude": (
+        "What an altimeter set to `setting` reads at static pressure p.",
+        "p : float or array-like\n    static pressure, Pa.\n"
+        "setting : float or array-like\n    altimeter setting, Pa.\n",
+        "h_i = H_p(p) - H_p(setting), m'."),
+    "pressure_altitude_from_indicated": (
+        "The pressure altitude where an altimeter set to `setting` reads `indicated`.",
+        "indicated : float or array-like\n    indicated altitude, m'.\n"
+        "setting : float or array-like\n    altimeter setting, Pa.\n",
+        "H_p = indicated + H_p(setting), m'; the static pressure there is\n"
+        "standard_pressure(H_p)."),
+    "air_density": (
+        "The density of dry air.",
+        "p : float or array-like\n    static pressure, Pa.\n"
+        "T : float or array-like\n    air temperature, K.\n",
+        "rho = p*M0/(R*T), kg/m^3."),
+    "humid_air_density": (
+        "The density of moist air from its dew point.",
+        "p : float or array-like\n    static pressure, Pa.\n"
+        "T : float or array-like\n    air temperature, K.\n"
+        "dewpoint : float or array-like\n    dew point, K; above T is invalid_input.\n",
+        "rho = p*M0/(R*T_v), kg/m^3, with the Magnus form's vapour pressure and\n"
+        "the virtual temperature T_v."),
+    "density_altitude": (
+        "The density altitude of air at static pressure p and temperature T, or of a density.",
+        "p : float or array-like\n    static pressure, Pa.\n"
+        "T : float or array-like\n    air temperature, K.\n"
+        "dewpoint : float, array-like or None, default None\n    dew point, K; None for dry "
+        "air. With a dew point the density is the\n    moist air's (humid_air_density); a dew "
+        "point above T is invalid_input.\n"
+        "density : float or array-like, keyword only\n    instead of p and T: the air's "
+        "density, kg/m^3.\n",
+        "The geopotential altitude (m') where the standard's density is the\n"
+        "air's; on a standard day it is the pressure altitude."),
+}
+
+AIRSPEED_FUNCTIONS = {
+    "airspeeds": (
+        "The four airspeeds and the pressures of a flight condition, from one of them.",
+        "p : float or array-like\n    static pressure, Pa.\n"
+        "T : float or array-like\n    the air's static temperature, K.\n"),
+    "airspeeds_at_pressure_altitude": (
+        "The airspeeds at a pressure altitude on an offset day, from one of them.",
+        "h : float or array-like\n    pressure altitude, m' (p = p_std(h), "
+        "T = T_std(h) + offset).\n" + OFFSET_DAY),
+    "airspeeds_at_geometric": (
+        "The airspeeds at a geometric altitude on an offset day, from one of them.",
+        "z : float or array-like\n    geometric altitude, m, -5 km up to (not including) "
+        "86 km; the day's\n    state as ussa76.at_geometric(z, offset) gives it.\n"
+        + OFFSET_DAY),
+}
+
+
+def air_data(namespace):
+    """Sets the docstring (and module) of every air-data function in
+    `namespace`, the module ussa76.airdata's globals."""
+    for name, (summary, params, returns) in AIR_FUNCTIONS.items():
+        function = namespace[name]
+        function.__doc__ = (f"{summary}\n\n{LABELS}\nParameters\n----------\n{params}"
+                            f"{AIR_KEYWORDS}{RETURN_STATUS}{THREADS}\nReturns\n-------\n"
+                            f"{returns}\n\n{AIR_STATUSES}\n{RAISES_AIR}")
+        function.__module__ = "ussa76.airdata"
+    for name, (summary, params) in AIRSPEED_FUNCTIONS.items():
+        function = namespace[name]
+        function.__doc__ = (f"{summary}\n\n{LABELS}\nParameters\n----------\n{params}"
+                            f"{SPEEDS}{AIR_KEYWORDS}{THREADS}\n{AIRSPEEDS_RESULT}\n"
+                            f"{AIR_STATUSES}\n{RAISES_AIR}")
+        function.__module__ = "ussa76.airdata"
+
+
+RAISES_AIR = """\
+Raises
+------
+ValueError
+    an element outside the range or not air (errors="raise"), arguments
+    that do not broadcast, a bad keyword value.
+TypeError
+    an argument that is not real numbers, as in ussa76.
+"""

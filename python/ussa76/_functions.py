@@ -1,64 +1,93 @@
 """The package's functions: arguments checked and broadcast here, the loop
 in the compiled core, the error policy applied to what it returns."""
 
-from . import _core, _docs, _inputs, _labels, _policy
+from . import _core, _docs, _inputs, _policy, _runner
 from ._results import State, StateArray
 from ._table import Status
 
-_PLAIN = (float, int)
+_OFFSET_RULE = (f"an offset must be finite, at most {_core.max_temperature_offset!r} K in "
+                "size, keep the temperature above 0 K, and be 0 at or above 86 km geometric")
 
 
-# Statuses that raise under errors="raise".
-_FAILED = (int(Status.out_of_range), int(Status.invalid_offset))
+def _range(e):
+    name, unit, low, high = e.kernel.input_range
+    return f"{name} {e.values[0]!r} {unit}", f"{low!r} to {high!r} {unit}"
 
 
-def _run(function, param, x, offset, errors, threads, us=False):
-    _inputs.choice(errors, "errors", _policy.ERRORS)
-    if type(x) in _PLAIN and type(offset) in _PLAIN and threads is None:
-        # One Python number: no arrays. A failure under errors="raise" takes
-        # the general path, which words the message.
-        values, status = _core.evaluate_one(function, float(x), float(offset), us)
-        if status not in _FAILED or errors == "nan":
-            return State._make(values, status, "us" if us else "si")
-    x = _inputs.real_input(x, param)
-    off = _inputs.real_input(offset, "offset")
-    data, off_data, shape = _inputs.broadcast(x, off)
-    values, status = _core.evaluate(function, data, off_data, us, threads)
-    scalar = x.scalar and off.scalar
-    if errors == "raise":
-        _policy.check(function, status, data, off_data, shape, scalar, us)
-    units = "us" if us else "si"
-    if scalar:
-        return State(values, int(status), units)
-    labels = (_labels.broadcast_to(x.labels, x.data.shape, shape)
-              or _labels.broadcast_to(off.labels, off.data.shape, shape))
-    return StateArray(values, status, units, labels)
+def _outside_one(e):
+    element, limits = _range(e)
+    return f"{element} is outside the standard's range {limits}"
+
+
+def _outside_many(e):
+    element, limits = _range(e)
+    return (f"{e.count} of {e.size} elements are outside the standard's range {limits}; the "
+            f"first, at index {e.index}, is {element} {_policy.nan_hint('out_of_range')}")
+
+
+def _offset_one(e):
+    element, _ = _range(e)
+    return f"temperature offset {e.values[1]!r} K is invalid at {element}: {_OFFSET_RULE}"
+
+
+def _offset_many(e):
+    element, _ = _range(e)
+    return (f"{e.count} of {e.size} elements have an invalid temperature offset; the first, "
+            f"at index {e.index}, is {e.values[1]!r} K at {element}: {_OFFSET_RULE} "
+            f"{_policy.nan_hint('invalid_offset')}")
+
+
+FAMILY = _policy.Family(Status, [
+    _policy.Failure(Status.out_of_range, _outside_one, _outside_many),
+    _policy.Failure(Status.invalid_offset, _offset_one, _offset_many),
+])
+
+# The kind of each function's input, as to_xarray names its coordinate.
+_KIND = {"at_geometric": "Z", "at_geopotential": "H", "at_geometric_feet": "Z",
+         "at_geopotential_feet": "H", "from_pressure": "p", "from_density": "rho"}
+
+
+def _run(kernel, param, x, offset, errors, threads, units="si"):
+    outcome = _runner.run(kernel, FAMILY, [(param, x), ("offset", offset)], ("", "K"),
+                          errors, threads)
+    if outcome.scalar:
+        if isinstance(outcome.status, int):  # the path of Python numbers
+            return State._make(outcome.values, outcome.status, units)
+        return State([float(v) for v in outcome.values], int(outcome.status), units)
+    first = None
+    if outcome.first is not None:
+        name, unit = kernel.input_range[:2]
+        first = (_KIND[kernel.name.replace("_us", "")], unit, name, outcome.first)
+    return StateArray._make(outcome.values, outcome.status, outcome.labels, first,
+                            _units=units)
 
 
 def at_geometric(z, offset=0.0, *, errors="raise", threads=None):
-    return _run("at_geometric", "z", z, offset, errors, threads)
+    return _run(_core.at_geometric, "z", z, offset, errors, threads)
 
 
 def at_geopotential(h, offset=0.0, *, errors="raise", threads=None):
-    return _run("at_geopotential", "h", h, offset, errors, threads)
+    return _run(_core.at_geopotential, "h", h, offset, errors, threads)
 
 
 def at_geometric_feet(z, offset=0.0, *, errors="raise", threads=None):
-    return _run("at_geometric_feet", "z", z, offset, errors, threads)
+    return _run(_core.at_geometric_feet, "z", z, offset, errors, threads)
 
 
 def at_geopotential_feet(h, offset=0.0, *, errors="raise", threads=None):
-    return _run("at_geopotential_feet", "h", h, offset, errors, threads)
+    return _run(_core.at_geopotential_feet, "h", h, offset, errors, threads)
 
 
 def from_pressure(p, offset=0.0, *, units="si", errors="raise", threads=None):
     us = _inputs.choice(units, "units", ("si", "us")) == "us"
-    return _run("from_pressure", "p", p, offset, errors, threads, us)
+    return _run(_core.from_pressure_us if us else _core.from_pressure, "p", p, offset, errors,
+                threads, units)
 
 
 def from_density(rho, offset=0.0, *, units="si", errors="raise", threads=None):
     us = _inputs.choice(units, "units", ("si", "us")) == "us"
-    return _run("from_density", "rho", rho, offset, errors, threads, us)
+    return _run(_core.from_density_us if us else _core.from_density, "rho", rho, offset,
+                errors, threads, units)
 
 
 def to_us_customary(state, *, threads=None):

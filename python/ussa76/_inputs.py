@@ -7,6 +7,9 @@ objects, structured records and masked arrays.
 Masked arrays are refused rather than computed with their mask dropped:
 fill the masked elements with NaN first (``z.filled(np.nan)``), which gives
 them status not_a_number.
+
+pandas' nullable arrays (Float64, Int64, boolean) are taken as their
+Series are: NA is NaN, missing data.
 """
 
 import decimal
@@ -72,22 +75,6 @@ def _c_order(array):
     return np.asarray(array, dtype=np.float64, order="C")
 
 
-def broadcast(x, offset, what="offset"):
-    """(x data, offset data, shape) with both broadcast by numpy's rules. An
-    offset of one element stays one element (the loop reuses it); otherwise
-    both become arrays of the common shape."""
-    try:
-        shape = np.broadcast_shapes(x.data.shape, offset.data.shape)
-    except ValueError:
-        raise ValueError(f"{what} of shape {offset.data.shape} does not broadcast with the "
-                         f"input's shape {x.data.shape}") from None
-    if offset.data.size == 1:
-        data = x.data if x.data.shape == shape else np.broadcast_to(x.data, shape)
-        return _c_order(data), offset.data.reshape(1), shape
-    return (_c_order(np.broadcast_to(x.data, shape)),
-            _c_order(np.broadcast_to(offset.data, shape)), shape)
-
-
 def choice(value, name, allowed):
     """`value` if it is one of the words `allowed`, else ValueError."""
     if isinstance(value, str) and value in allowed:
@@ -98,11 +85,25 @@ def choice(value, name, allowed):
 
 def broadcast_all(arrays, names):
     """(arrays, shape): every array of one element as it stands (the loop
-    reuses it), every other broadcast to the common shape in C order."""
-    try:
-        shape = np.broadcast_shapes(*(a.shape for a in arrays))
-    except ValueError:
-        shapes = ", ".join(f"{n} {a.shape}" for n, a in zip(names, arrays))
-        raise ValueError(f"the arguments' shapes do not broadcast together: {shapes}") from None
+    reuses it), every other broadcast to the common shape in C order.
+    ValueError naming the first argument that does not broadcast with the
+    ones before it."""
+    shape = ()
+    for k, (a, name) in enumerate(zip(arrays, names)):
+        try:
+            shape = np.broadcast_shapes(shape, a.shape)
+        except ValueError:
+            before = "the input's shape" if k == 1 else f"the shape of {', '.join(names[:k])}"
+            raise ValueError(f"{name} of shape {a.shape} does not broadcast with {before} "
+                             f"{shape}") from None
     return [a.reshape(1) if a.size == 1 else _c_order(np.broadcast_to(a, shape))
             for a in arrays], shape
+
+
+def refuse_dtype(x, what):
+    """TypeError for an array-like (a dask array, say) whose dtype is not
+    real numbers, before any of it is computed."""
+    dtype = np.dtype(x.dtype)
+    refused = _REFUSED.get(dtype.kind)
+    if refused is not None:
+        _refuse(what, x, refused if dtype.names is None else "structured records")

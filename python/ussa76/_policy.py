@@ -1,21 +1,22 @@
-"""The one error policy of every function, for scalars and arrays alike.
+"""The one error policy of every function, ussa76's and airdata's, for
+scalars and arrays alike.
 
-errors="raise" (the default): an element outside the standard's range, or
-with an invalid temperature offset, raises ValueError naming the range and
-how many elements are affected. errors="nan": such elements get NaN and
-their status, and nothing is raised. A NaN input (or offset) is missing
-data: NaN with status not_a_number under either policy, never an error.
+errors="raise" (the default): an element that fails (outside the range the
+relations cover, an invalid offset, an input no air can have) raises
+ValueError naming the range and how many elements fail. errors="nan": such
+elements get NaN and their status, and nothing is raised. A NaN input is
+missing data: NaN with status not_a_number under either policy, never an
+error.
+
+Each family (ussa76, airdata) gives a Failure per status that raises: how
+its message words the element and the rule it broke.
 """
 
 import numpy as np
 
 from . import _core
-from ._table import Status
 
 ERRORS = ("raise", "nan")
-
-_OFFSET_RULE = (f"an offset must be finite, at most {_core.max_temperature_offset!r} K in "
-                "size, keep the temperature above 0 K, and be 0 at or above 86 km geometric")
 
 
 def where(first, shape):
@@ -24,29 +25,60 @@ def where(first, shape):
     return str(int(index[0])) if len(index) == 1 else str(tuple(int(i) for i in index))
 
 
-def check(function, status, x, offset, shape, scalar, us=False):
+class Element:
+    """The failing element of a call, for a Failure to word."""
+
+    __slots__ = ("kernel", "names", "units", "values", "index", "count", "size", "shape",
+                 "scalar")
+
+    def __init__(self, kernel, names, units, arrays, i, count, size, shape, scalar):
+        self.kernel = kernel
+        self.names = names
+        self.units = units
+        self.values = [float(a.reshape(-1)[i if a.size > 1 else 0]) for a in arrays]
+        self.index = where(i, shape) if shape else "()"
+        self.count = count
+        self.size = size
+        self.shape = shape
+        self.scalar = scalar
+
+    def inputs(self):
+        """"p 1000000000.0 Pa, T 288.15 K": every input with its unit."""
+        return ", ".join(f"{n} {v!r}" + (f" {u}" if u else "")
+                         for n, v, u in zip(self.names, self.values, self.units))
+
+
+class Failure:
+    """A status that raises, and its message: `scalar(element)` for one
+    element, `array(element)` for an array (the count, the first's index)."""
+
+    def __init__(self, status, scalar, array):
+        self.status = int(status)
+        self.scalar = scalar
+        self.array = array
+
+
+class Family:
+    """The statuses of a library, the ones that raise, and their words."""
+
+    def __init__(self, statuses, failures):
+        self.statuses = statuses
+        self.failures = tuple(failures)
+        self.failed = tuple(f.status for f in self.failures)
+
+
+def check(family, kernel, names, units, arrays, status, shape, scalar):
     """ValueError for the first kind of failure `status` holds, if any:
-    `x` and `offset` are the loop's inputs (offset of one or every element)."""
+    `arrays` are the loop's inputs (one element or one per element)."""
     counts, first = _core.status_summary(status)
-    for failed in (Status.out_of_range, Status.invalid_offset):
-        if counts[failed] == 0:
+    for failure in family.failures:
+        n = counts[failure.status]
+        if n == 0:
             continue
-        name, unit, low, high = _core.input_range(function, us)
-        i = first[failed]
-        value = float(x.reshape(-1)[i])
-        off = float(offset.reshape(-1)[i if offset.size > 1 else 0])
-        element = f"{name} {value!r} {unit}"
-        if failed == Status.out_of_range:
-            what = f"outside the standard's range {low!r} to {high!r} {unit}"
-            if scalar:
-                raise ValueError(f"{element} is {what}")
-            raise ValueError(f"{counts[failed]} of {status.size} elements are {what}; the "
-                             f"first, at index {where(i, shape)}, is {element} "
-                             "(errors='nan' gives them NaN and status out_of_range)")
-        if scalar:
-            raise ValueError(f"temperature offset {off!r} K is invalid at {element}: "
-                             f"{_OFFSET_RULE}")
-        raise ValueError(f"{counts[failed]} of {status.size} elements have an invalid "
-                         f"temperature offset; the first, at index {where(i, shape)}, is "
-                         f"{off!r} K at {element}: {_OFFSET_RULE} (errors='nan' gives them "
-                         "NaN and status invalid_offset)")
+        element = Element(kernel, names, units, arrays, first[failure.status], n,
+                          status.size, shape, scalar)
+        raise ValueError(failure.scalar(element) if scalar else failure.array(element))
+
+
+def nan_hint(status_name):
+    return f"(errors='nan' gives them NaN and status {status_name})"

@@ -8,7 +8,7 @@ deepcopy. Each quantity is a read-only float64 array of the input's shape.
 
 import numpy as np
 
-from . import _core, _frames, _labels
+from . import _core, _frames, _outputs
 from ._table import QUANTITIES, Status, quantity_named
 
 UNITS = ("si", "us")
@@ -71,8 +71,9 @@ class State:
         ValueError if it already is."""
         if self._units == "us":
             raise ValueError("this State is already in US customary units")
-        values = _core.to_us_customary(np.array(self._values), np.array(self._status, np.int8),
-                                       1)
+        values = _core.to_us_customary([np.array([v]) for v in self._values],
+                                       np.array([self._status], np.int8), 1)
+        values = [float(v[0]) for v in values]
         return State(values, self._status, "us")
 
     def _asdict(self):
@@ -95,7 +96,7 @@ class State:
         return (State, (self._values, int(self._status), self._units))
 
 
-class StateArray:
+class StateArray(_outputs.Outputs):
     """The standard atmosphere at every element of an array input.
 
     Every quantity is a read-only float64 array of the input's shape
@@ -108,31 +109,32 @@ class StateArray:
     ``to_pandas()`` gives a DataFrame, ``to_xarray()`` a Dataset with units;
     both keep a pandas index or xarray coords the input had. A StateArray
     pickles and deep-copies (ProcessPoolExecutor workers can return one).
+    Of a dask input it is lazy: its quantities are dask arrays, and
+    ``compute()`` gives the StateArray in memory.
     """
 
-    __slots__ = ("_values", "_status", "_units", "_labels")
+    __slots__ = ("_units",)
+    OUTPUTS = tuple(q.field_name for q in QUANTITIES)
+    STATUS = Status
 
-    def __init__(self, values, status, units="si", labels=None):
-        values = np.asarray(values, dtype=np.float64)
-        status = np.asarray(status, dtype=np.int8)
-        if values.shape != (len(QUANTITIES),) + status.shape or units not in UNITS:
-            raise ValueError("a StateArray holds one array per quantity, each of the status' "
-                             "shape, in units 'si' or 'us'")
-        self._values = _frozen(values)
-        self._status = _frozen(status)
+    def __init__(self, values, status, units="si", labels=None, first=None):
+        if units not in UNITS:
+            raise ValueError("a StateArray's units are 'si' or 'us'")
         self._units = units
-        self._labels = labels
+        super().__init__(values, status, labels, first)
+
+    def _extra(self):
+        return {"_units": self._units}
+
+    @classmethod
+    def _rebuild(cls, values, status, labels, first, units):
+        return cls(values, status, units, labels, first)
 
     @property
     def status(self):
         """int8 array of the input's shape: 0 ok, 1 out_of_range, 2 not_a_number,
         3 invalid_offset (see Status)."""
         return self._status
-
-    @property
-    def status_names(self):
-        """The status of each element as its name ("ok", "out_of_range", ...)."""
-        return _STATUS_NAMES[self._status]
 
     @property
     def units(self):
@@ -142,89 +144,74 @@ class StateArray:
     @property
     def shape(self):
         """The input's shape (after broadcasting with the offset)."""
-        return self._status.shape
-
-    @property
-    def ndim(self):
-        return self._status.ndim
-
-    @property
-    def size(self):
-        return self._status.size
-
-    def __len__(self):
-        if self._status.ndim == 0:
-            raise TypeError("len() of a 0-d StateArray")
-        return self._status.shape[0]
-
-    def __iter__(self):
-        if self._status.ndim == 0:
-            raise TypeError("iteration over a 0-d StateArray")
-        return (self[i] for i in range(self._status.shape[0]))
+        return tuple(self._status.shape)
 
     def __getitem__(self, key):
         """s["T"] or s["temperature"]: a quantity's array. Anything else
         indexes the elements as numpy does: a State where numpy gives one
         element, a StateArray otherwise."""
         if isinstance(key, str):
-            return self._values[quantity_named(key).index, ...]
-        status = self._status[key]
-        values = self._values[(slice(None),) + (key if isinstance(key, tuple) else (key,))]
+            return self._values[quantity_named(key).index]
+        values, status, labels, first = self._indexed(key)
         if np.ndim(status) == 0:
-            return State(values, int(status), self._units)
-        return StateArray(values, status, self._units,
-                          _labels.indexed(self._labels, key, status.shape))
+            return State([float(v) for v in values], int(status), self._units)
+        return StateArray._make(values, status, labels, first, _units=self._units)
 
     def to_us_customary(self, *, threads=None):
         """The same states with every quantity in its US customary unit (threads:
         as for at_geometric). ValueError if they already are."""
         if self._units == "us":
             raise ValueError("this StateArray is already in US customary units")
-        values = _core.to_us_customary(self._values, self._status, threads)
-        return StateArray(values, self._status, "us", self._labels)
+        if self.lazy:
+            values = _lazy_us_customary(self._values, self._status, threads)
+        else:
+            values = _core.to_us_customary(self._values, self._status, threads)
+        return StateArray._make(values, self._status, self._labels, self._first, _units="us")
 
-    def to_pandas(self):
-        """A pandas DataFrame: one float64 column per quantity named by short
-        name, then ``status`` (int8), one row per element in C order. Its index
-        is the input Series' index (or the input DataArray's coords), else a
-        RangeIndex (a MultiIndex of dim_0, dim_1, ... for more dimensions).
-        ``df.attrs`` holds the units and long names. The values are copied once,
-        into one float64 block."""
-        return _frames.to_pandas(self)
+    def columns(self):
+        return [(q.short_name, self._values[q.index], q.unit(self._units), q.description)
+                for q in QUANTITIES]
 
-    def to_xarray(self):
-        """An xarray Dataset: one variable per quantity named by short name,
-        with attrs ``units`` (as quantities() gives them, SI or US) and
-        ``long_name``, and ``status`` (int8, with CF flag_values and
-        flag_meanings). Its dims and coords are the input DataArray's (or the
-        input Series' index), else dim_0, dim_1, ... ``to_netcdf()`` writes it.
-        The values are copied once."""
-        return _frames.to_xarray(self)
+    def coordinate(self):
+        """The input; of a result in US customary units, in the US unit of its
+        quantity (by the factor of every quantity) when it was given in SI."""
+        first = self._first
+        if first is None or self._units != "us":
+            return first
+        kind, unit, long_name, values = first
+        q = quantity_named(kind)
+        if unit != q.si_unit:
+            return first  # given in feet already
+        return kind, q.us_unit, long_name, values * q.us_per_si
+
+    def frame_attrs(self):
+        return {"units_system": self._units}
+
+    def dataset_attrs(self):
+        return {"title": "U.S. Standard Atmosphere 1976", "units_system": self._units}
 
     def __repr__(self):
-        return _frames.state_array_repr(self)
-
-    def __reduce__(self):
-        return (_rebuild_state_array, (self._values, self._status, self._units, self._labels))
+        return _frames.array_repr(self, f"StateArray(shape={self.shape}, units={self._units!r}")
 
 
-def _frozen(array):
-    """A read-only view: a result is the standard's values, and the caller's
-    own array (if it was one) stays writable."""
-    view = array.view()
-    view.flags.writeable = False
-    return view
+def _lazy_us_customary(values, status, threads):
+    import dask.array as da
+    signature = ",".join(["()"] * (len(values) + 1)) + "->" + ",".join(["()"] * len(values))
+    return tuple(da.apply_gufunc(_us_block, signature, *values, status,
+                                 output_dtypes=[np.float64] * len(values), vectorize=False,
+                                 threads=1 if threads is None else threads))
 
 
-def _rebuild_state_array(values, status, units, labels):
-    return StateArray(values, status, units, labels)
+def _us_block(*arrays, threads):
+    *values, status = arrays
+    return _core.to_us_customary(values, np.ascontiguousarray(status, dtype=np.int8), threads)
 
 
 for _q in QUANTITIES:
     setattr(State, _q.field_name,
             property(lambda self, i=_q.index: self._values[i], doc=_quantity_doc(_q, "a float")))
     setattr(StateArray, _q.field_name,
-            property(lambda self, i=_q.index: self._values[i, ...],
+            property(lambda self, i=_q.index: self._values[i],
                      doc=_quantity_doc(_q, "a read-only float64 array")))
 del _q
 State.__module__ = "ussa76"

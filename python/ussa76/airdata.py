@@ -4,15 +4,25 @@ altimetry, density altitude and airspeeds, from the C++ library airdata.
 Everything SI: pressures in Pa, temperatures in K, speeds in m/s,
 altitudes in geopotential metres (m'), as an altimeter's scale is.
 
-    pressure_altitude(p)                          m'
-    altimeter_setting(station_pressure, elevation)  Pa (QNH)
-    indicated_altitude(p, setting)                m'
-    density_altitude(p, T, dewpoint=None)         m'
-    airspeeds(p, T, *, cas=, eas=, tas=, mach=)   Airspeeds
+    pressure_altitude(p)                               m'
+    standard_pressure(pressure_altitude)               Pa
+    standard_temperature(pressure_altitude)            K
+    altimeter_setting(station_pressure, elevation)     Pa (QNH)
+    indicated_altitude(p, setting)                     m'
+    pressure_altitude_from_indicated(indicated, setting)  m'
+    air_density(p, T)                                  kg/m^3
+    humid_air_density(p, T, dewpoint)                  kg/m^3
+    density_altitude(p, T, dewpoint=None)              m'
+    density_altitude(density=rho)                      m'
+    airspeeds(p, T, *, cas=, eas=, tas=, mach=)        Airspeeds
+    airspeeds_at_pressure_altitude(h, offset=0.0, *, cas=, ...)  Airspeeds
+    airspeeds_at_geometric(z, offset=0.0, *, cas=, ...)          Airspeeds
 
-Every argument broadcasts with the others by numpy's rules; floats give
-floats, arrays float64 arrays. Every function takes ``errors`` and
-``threads`` as ussa76's functions do:
+Every argument broadcasts with the others as ussa76's do: numpy's rules for
+arrays, pandas Series aligned by index, xarray DataArrays by dimension
+name, dask arrays lazily. Floats give floats, arrays float64 arrays, a
+Series a Series and a DataArray a DataArray (with units attrs). Every
+function takes ``errors`` and ``threads`` as ussa76's functions do:
 
 errors="raise" (the default): an element outside what the relations cover
 (a static pressure the standard does not reach below 86 km, an altitude
@@ -29,7 +39,7 @@ import enum
 
 import numpy as np
 
-from . import _core, _inputs, _policy
+from . import _core, _docs, _frames, _labels, _outputs, _policy, _runner
 
 max_mach = _core.airdata_max_mach
 min_pressure_altitude = _core.airdata_min_pressure_altitude
@@ -55,8 +65,6 @@ class Status(enum.IntEnum):
 
 Status.__module__ = "ussa76.airdata"
 assert len(Status) == len(_core.airdata_status_phrases)
-_STATUS_NAMES = np.array([s.name for s in Status])
-
 _RANGE = (f"static pressures {min_static_pressure!r} to {max_static_pressure!r} Pa, pressure "
           f"altitudes {min_pressure_altitude!r} to {max_pressure_altitude!r} m' and Mach "
           f"numbers up to {max_mach!r}")
@@ -64,212 +72,184 @@ _INVALID = ("no air has a pressure or temperature at or below zero, a negative s
             "dew point above its temperature")
 
 
-# The unit of each argument, for messages.
+def _failure(status, what, rule):
+    return _policy.Failure(
+        status, lambda e: f"{e.inputs()}: {what} ({rule})",
+        lambda e: (f"{e.count} of {e.size} elements are {what} ({rule}); the first, at index "
+                   f"{e.index}, is {e.inputs()} {_policy.nan_hint(Status(status).name)}"))
+
+
+FAMILY = _policy.Family(Status, [
+    _failure(Status.out_of_range, "outside the relations' range", _RANGE),
+    _failure(Status.invalid_input, "not air", _INVALID),
+])
+
+# The unit of each argument, for messages and attrs.
 _UNITS = {"p": "Pa", "station_pressure": "Pa", "setting": "Pa", "elevation": "m'", "T": "K",
-          "dewpoint": "K", "cas": "m/s", "eas": "m/s", "tas": "m/s", "mach": ""}
+          "dewpoint": "K", "cas": "m/s", "eas": "m/s", "tas": "m/s", "mach": "",
+          "pressure_altitude": "m'", "indicated": "m'", "density": "kg/m^3", "h": "m'",
+          "z": "m", "offset": "K"}
 
 
-def _elements(names, arrays, i):
-    return ", ".join(f"{n} {float(a.reshape(-1)[i if a.size > 1 else 0])!r}"
-                     + (f" {_UNITS[n]}" if _UNITS[n] else "") for n, a in zip(names, arrays))
+def _run(kernel, named, errors, threads, first=0):
+    return _runner.run(kernel, FAMILY, named, [_UNITS[n] for n, _ in named], errors, threads,
+                       first)
 
 
-def _check(names, arrays, status, shape, scalar):
-    counts, first = _core.status_summary(status)
-    for failed, what, rule in ((Status.out_of_range, "outside the relations' range", _RANGE),
-                               (Status.invalid_input, "not air", _INVALID)):
-        if counts[failed] == 0:
-            continue
-        i = first[failed]
-        element = _elements(names, arrays, i)
-        if scalar:
-            raise ValueError(f"{element}: {what} ({rule})")
-        raise ValueError(f"{counts[failed]} of {status.size} elements are {what} ({rule}); "
-                         f"the first, at index {_policy.where(i, shape)}, is {element} "
-                         f"(errors='nan' gives them NaN and status {failed.name})")
+def _labelled(outcome, data, name, unit):
+    """One output (or the status) as the result gives it: a float or a
+    Status for numbers, a Series or DataArray for labelled inputs (writable,
+    with the units in attrs), an array otherwise."""
+    if outcome.scalar:
+        return Status(int(data)) if name is None else float(data)
+    labels = outcome.labels
+    if labels is None:
+        return data
+    if isinstance(data, np.ndarray):
+        data = data.copy()  # a Series' or DataArray's own, writable
+    attrs = {} if name is None else {"units": unit}
+    if labels[0] == "pandas":
+        series = _labels._module("pandas").Series(data, index=labels[1], name=name or "status")
+        series.attrs = attrs
+        return series
+    template = labels[1]
+    return _labels._module("xarray").DataArray(data, dims=template.dims,
+                                               coords=template.coords,
+                                               name=name or "status", attrs=attrs)
 
 
-_PLAIN = (float, int)
-_FAILED = (int(Status.out_of_range), int(Status.invalid_input))
-
-
-def _run(function, named, errors, threads):
-    """(values, status, scalar) of `function` over the broadcast inputs
-    `named`, a list of (name, argument)."""
-    _inputs.choice(errors, "errors", _policy.ERRORS)
-    if threads is None and all(type(value) in _PLAIN for _, value in named):
-        # Python numbers: no arrays. A failure under errors="raise" takes the
-        # general path, which words the message.
-        values, status = _core.airdata_evaluate_one(function, [float(v) for _, v in named])
-        if status not in _FAILED or errors == "nan":
-            return np.array(values), np.int8(status), True
-    inputs = [_inputs.real_input(value, name) for name, value in named]
-    arrays, shape = _inputs.broadcast_all([i.data for i in inputs],
-                                          [name for name, _ in named])
-    values, status = _core.airdata_evaluate(function, arrays, list(shape), threads)
-    scalar = all(i.scalar for i in inputs)
-    if errors == "raise":
-        _check([name for name, _ in named], arrays, status, shape, scalar)
-    return values, status, scalar
-
-
-def _one_value(values, status, scalar, return_status):
-    value = float(values[0]) if scalar else values[0, ...]
+def _one_value(outcome, name, unit, return_status):
+    value = _labelled(outcome, outcome.values[0], name, unit)
     if not return_status:
         return value
-    return value, (Status(int(status)) if scalar else status)
-
-
-_COMMON = """
-errors : "raise" or "nan", keyword only, default "raise"
-    as in the module's docstring: out-of-range and invalid elements raise
-    ValueError, or with "nan" give NaN (and their status).
-return_status : bool, keyword only, default False
-    True: return (value, status), the status a Status for floats, an int8
-    array of Status values for arrays.
-threads : int or None, keyword only, default None
-    the most threads the loop over an array may use, as in ussa76.
-
-Statuses: ok; out_of_range; not_a_number (a NaN input, never an error);
-invalid_input. A value that is not ok is NaN.
-"""
+    return value, _labelled(outcome, outcome.status, None, None)
 
 
 def pressure_altitude(p, *, errors="raise", return_status=False, threads=None):
-    values, status, scalar = _run("pressure_altitude", [("p", p)], errors, threads)
-    return _one_value(values, status, scalar, return_status)
+    return _one_value(_run(_core.pressure_altitude, [("p", p)], errors, threads),
+                      "pressure_altitude", "m'", return_status)
+
+
+def standard_pressure(pressure_altitude, *, errors="raise", return_status=False, threads=None):
+    return _one_value(_run(_core.standard_pressure, [("pressure_altitude", pressure_altitude)],
+                           errors, threads), "standard_pressure", "Pa", return_status)
+
+
+def standard_temperature(pressure_altitude, *, errors="raise", return_status=False,
+                         threads=None):
+    return _one_value(_run(_core.standard_temperature,
+                           [("pressure_altitude", pressure_altitude)], errors, threads),
+                      "standard_temperature", "K", return_status)
 
 
 def altimeter_setting(station_pressure, elevation, *, errors="raise", return_status=False,
                       threads=None):
-    values, status, scalar = _run(
-        "altimeter_setting",
-        [("station_pressure", station_pressure), ("elevation", elevation)], errors, threads)
-    return _one_value(values, status, scalar, return_status)
+    return _one_value(_run(_core.altimeter_setting, [("station_pressure", station_pressure),
+                                                     ("elevation", elevation)], errors, threads),
+                      "altimeter_setting", "Pa", return_status)
 
 
 def indicated_altitude(p, setting, *, errors="raise", return_status=False, threads=None):
-    values, status, scalar = _run("indicated_altitude", [("p", p), ("setting", setting)],
-                                  errors, threads)
-    return _one_value(values, status, scalar, return_status)
+    return _one_value(_run(_core.indicated_altitude, [("p", p), ("setting", setting)], errors,
+                           threads), "indicated_altitude", "m'", return_status)
 
 
-def density_altitude(p, T, dewpoint=None, *, errors="raise", return_status=False,
-                     threads=None):
-    if dewpoint is None:
-        values, status, scalar = _run("density_altitude", [("p", p), ("T", T)], errors,
-                                      threads)
+def pressure_altitude_from_indicated(indicated, setting, *, errors="raise", return_status=False,
+                                     threads=None):
+    return _one_value(_run(_core.pressure_altitude_from_indicated,
+                           [("indicated", indicated), ("setting", setting)], errors, threads),
+                      "pressure_altitude", "m'", return_status)
+
+
+def air_density(p, T, *, errors="raise", return_status=False, threads=None):
+    return _one_value(_run(_core.air_density, [("p", p), ("T", T)], errors, threads),
+                      "density", "kg/m^3", return_status)
+
+
+def humid_air_density(p, T, dewpoint, *, errors="raise", return_status=False, threads=None):
+    return _one_value(_run(_core.humid_air_density, [("p", p), ("T", T), ("dewpoint", dewpoint)],
+                           errors, threads), "density", "kg/m^3", return_status)
+
+
+def density_altitude(p=None, T=None, dewpoint=None, *, density=None, errors="raise",
+                     return_status=False, threads=None):
+    if density is not None:
+        if p is not None or T is not None or dewpoint is not None:
+            raise TypeError("density_altitude takes a density, or p and T (and a dewpoint), "
+                            "not both")
+        outcome = _run(_core.density_altitude, [("density", density)], errors, threads)
+    elif p is None or T is None:
+        raise TypeError("density_altitude takes p and T (and a dewpoint), or density=")
+    elif dewpoint is None:
+        outcome = _run(_core.density_altitude_of_air, [("p", p), ("T", T)], errors, threads)
     else:
-        values, status, scalar = _run("density_altitude_dewpoint",
-                                      [("p", p), ("T", T), ("dewpoint", dewpoint)], errors,
-                                      threads)
-    return _one_value(values, status, scalar, return_status)
+        outcome = _run(_core.density_altitude_of_humid_air,
+                       [("p", p), ("T", T), ("dewpoint", dewpoint)], errors, threads)
+    return _one_value(outcome, "density_altitude", "m'", return_status)
 
 
-pressure_altitude.__doc__ = """The pressure altitude of a static pressure.
-
-p : float or array-like
-    static pressure, Pa.
-
-Returns H_p, m': the geopotential altitude where the standard's pressure is
-p (closed form in each layer).
-""" + _COMMON
-
-altimeter_setting.__doc__ = """The altimeter setting (QNH) of a station.
-
-station_pressure : float or array-like
-    the station's static pressure, Pa.
-elevation : float or array-like
-    the station's elevation, m' (geopotential; within 0.5 m of metres
-    below 9 km).
-
-Returns p_set = p_std(H_p(station_pressure) - elevation), Pa: the setting
-with which the station's altimeter reads its elevation.
-""" + _COMMON
-
-indicated_altitude.__doc__ = """What an altimeter set to `setting` reads at static pressure p.
-
-p : float or array-like
-    static pressure, Pa.
-setting : float or array-like
-    altimeter setting, Pa.
-
-Returns h_i = H_p(p) - H_p(setting), m'.
-""" + _COMMON
-
-density_altitude.__doc__ = """The density altitude of air at static pressure p and temperature T.
-
-p : float or array-like
-    static pressure, Pa.
-T : float or array-like
-    air temperature, K.
-dewpoint : float, array-like or None, default None
-    dew point, K; None for dry air. With a dew point the density is the
-    moist air's (Magnus form vapour pressure, virtual temperature); a dew
-    point above T is invalid_input.
-
-Returns the geopotential altitude (m') where the standard's density is the
-air's; on a standard day it is the pressure altitude.
-""" + _COMMON
-
-
-class Airspeeds:
+class Airspeeds(_outputs.Outputs):
     """All four airspeeds of one flight condition (or of every element) and
     its pressures: ``cas``, ``eas``, ``tas`` (m/s), ``mach``,
     ``impact_pressure`` q_c and ``dynamic_pressure`` q (Pa), floats for
     float inputs and read-only float64 arrays otherwise; ``status`` a Status
-    or an int8 array of Status values, ``status_names`` the names."""
+    or an int8 array of Status values, ``status_names`` the names.
 
-    __slots__ = ("_values", "_status")
+    Indexes, iterates and pickles as a StateArray does; ``to_pandas()`` and
+    ``to_xarray()`` give a frame and a Dataset with units, keeping a Series'
+    index or a DataArray's coords. Of dask inputs it is lazy until
+    ``compute()``."""
+
+    __slots__ = ()
     FIELDS = ("cas", "eas", "tas", "mach", "impact_pressure", "dynamic_pressure")
+    OUTPUTS = FIELDS
     UNITS = ("m/s", "m/s", "m/s", "1", "Pa", "Pa")
+    LONG_NAMES = ("calibrated airspeed", "equivalent airspeed", "true airspeed", "Mach number",
+                  "impact pressure", "dynamic pressure")
+    STATUS = Status
 
-    def __init__(self, values, status):
-        values = np.asarray(values, dtype=np.float64)
-        status = np.asarray(status, dtype=np.int8)
-        if values.shape != (len(self.FIELDS),) + status.shape:
-            raise ValueError("Airspeeds holds one array per speed, each of the status' shape")
-        self._values = values.view()
-        self._values.flags.writeable = False
-        self._status = status.view()
-        self._status.flags.writeable = False
-
-    @property
-    def shape(self):
-        return self._status.shape
+    @classmethod
+    def _rebuild(cls, values, status, labels=None, first=None):
+        return cls(values, status, labels, first)
 
     @property
     def status(self):
         """A Status for one flight condition, an int8 array otherwise."""
-        return Status(int(self._status)) if self._status.ndim == 0 else self._status
+        if not self.lazy and self._status.ndim == 0:
+            return Status(int(self._status))
+        return self._status
 
-    @property
-    def status_names(self):
-        return _STATUS_NAMES[self._status]
+    def __getitem__(self, key):
+        """a["tas"] is a.tas; anything else indexes the elements as numpy
+        does (an Airspeeds of one element for an integer)."""
+        if isinstance(key, str):
+            try:
+                return getattr(self, self.FIELDS[self.FIELDS.index(key)])
+            except ValueError:
+                raise KeyError(f"unknown airspeed {key!r}; there are "
+                               f"{', '.join(self.FIELDS)}") from None
+        values, status, labels, first = self._indexed(key)
+        return Airspeeds._make(values, status, labels, first)
 
-    def __getitem__(self, name):
-        """a["tas"] is a.tas."""
-        try:
-            return getattr(self, self.FIELDS[self.FIELDS.index(name)])
-        except ValueError:
-            raise KeyError(f"unknown airspeed {name!r}; there are {', '.join(self.FIELDS)}")
+    def columns(self):
+        return [(f, v, u, n) for f, v, u, n in zip(self.FIELDS, self._values, self.UNITS,
+                                                    self.LONG_NAMES)]
+
+    def dataset_attrs(self):
+        return {"title": "Airspeeds on the U.S. Standard Atmosphere 1976"}
 
     def __repr__(self):
-        parts = ", ".join(f"{f}={np.array2string(self._values[k], precision=6, threshold=6)}"
-                          for k, f in enumerate(self.FIELDS))
-        status = (Status(int(self._status)).name if self._status.ndim == 0
-                  else np.array2string(self.status_names, threshold=6))
-        return f"Airspeeds(status={status}, {parts})"
-
-    def __reduce__(self):
-        return (Airspeeds, (self._values, self._status))
+        if self.lazy or self._status.ndim > 0:
+            return _frames.array_repr(self, f"Airspeeds(shape={self.shape}")
+        parts = ", ".join(f"{f}={float(v)!r}" for f, v in zip(self.FIELDS, self._values))
+        return f"Airspeeds(status={Status(int(self._status)).name}, {parts})"
 
 
 def _speed_value(k):
     def get(self):
-        v = self._values[k, ...]
-        return float(v) if self._status.ndim == 0 else v
-    get.__doc__ = f"{Airspeeds.FIELDS[k]}, {Airspeeds.UNITS[k]}"
+        v = self._values[k]
+        return float(v) if not self.lazy and self._status.ndim == 0 else v
+    get.__doc__ = f"{Airspeeds.LONG_NAMES[k]}, {Airspeeds.UNITS[k]}"
     return property(get)
 
 
@@ -278,46 +258,57 @@ for _k, _f in enumerate(Airspeeds.FIELDS):
 del _k, _f
 Airspeeds.__module__ = "ussa76.airdata"
 
+_SPEEDS = ("cas", "eas", "tas", "mach")
+
+
+def _given_speed(function, cas, eas, tas, mach):
+    given = [(n, v) for n, v in zip(_SPEEDS, (cas, eas, tas, mach)) if v is not None]
+    if len(given) != 1:
+        raise TypeError(f"{function} takes exactly one of cas, eas, tas and mach, "
+                        f"not {len(given)}")
+    return given[0]
+
+
+def _airspeeds(kernels, speed, where, kind, errors, threads):
+    """An Airspeeds of kernels[name of the speed] over (speed, *where), the
+    first of `where` its coordinate, of `kind` (kind, unit, long name)."""
+    name, value = speed
+    outcome = _run(kernels[_SPEEDS.index(name)], [speed] + where, errors, threads, first=1)
+    if outcome.scalar:
+        values = [np.asarray(v, dtype=float) for v in outcome.values]
+        return Airspeeds._make(values, np.asarray(outcome.status, "int8"))
+    first = None if outcome.first is None else kind + (outcome.first,)
+    return Airspeeds._make(outcome.values, outcome.status, outcome.labels, first)
+
+
+_AT_PRESSURE = (_core.airspeeds_cas, _core.airspeeds_eas, _core.airspeeds_tas,
+                _core.airspeeds_mach)
+_AT_PRESSURE_ALTITUDE = (_core.airspeeds_at_pressure_altitude_cas,
+                         _core.airspeeds_at_pressure_altitude_eas,
+                         _core.airspeeds_at_pressure_altitude_tas,
+                         _core.airspeeds_at_pressure_altitude_mach)
+_AT_GEOMETRIC = (_core.airspeeds_at_geometric_cas, _core.airspeeds_at_geometric_eas,
+                 _core.airspeeds_at_geometric_tas, _core.airspeeds_at_geometric_mach)
+
 
 def airspeeds(p, T, *, cas=None, eas=None, tas=None, mach=None, errors="raise", threads=None):
-    given = [(n, v) for n, v in (("cas", cas), ("eas", eas), ("tas", tas), ("mach", mach))
-             if v is not None]
-    if len(given) != 1:
-        raise TypeError("airspeeds takes exactly one of cas, eas, tas and mach, "
-                        f"not {len(given)}")
-    name, speed = given[0]
-    values, status, scalar = _run("airspeeds_" + name, [(name, speed), ("p", p), ("T", T)],
-                                  errors, threads)
-    return Airspeeds(values, status)
+    speed = _given_speed("airspeeds", cas, eas, tas, mach)
+    return _airspeeds(_AT_PRESSURE, speed, [("p", p), ("T", T)], ("p", "Pa", "pressure"),
+                      errors, threads)
 
 
-airspeeds.__doc__ = """The four airspeeds and the pressures of a flight condition, from one of them.
+def airspeeds_at_pressure_altitude(h, offset=0.0, *, cas=None, eas=None, tas=None, mach=None,
+                                   errors="raise", threads=None):
+    speed = _given_speed("airspeeds_at_pressure_altitude", cas, eas, tas, mach)
+    return _airspeeds(_AT_PRESSURE_ALTITUDE, speed, [("h", h), ("offset", offset)],
+                      ("H", "m'", "pressure altitude"), errors, threads)
 
-p : float or array-like
-    static pressure, Pa.
-T : float or array-like
-    the air's static temperature, K.
-cas, eas, tas : float or array-like, keyword only
-    calibrated, equivalent or true airspeed, m/s; or
-mach : float or array-like, keyword only
-    the Mach number. Exactly one of the four.
 
-Returns an Airspeeds with .cas .eas .tas (m/s), .mach, .impact_pressure
-and .dynamic_pressure (Pa), and .status. TAS = M*a, a = sqrt(gamma*R*T/M0);
-q_c = p*f(M), isentropic to Mach 1, Rayleigh pitot beyond; CAS = a0*M_c with
-p0*f(M_c) = q_c; EAS = TAS*sqrt(rho/rho0); q = 0.7*p*M^2. A Mach beyond
-max_mach (5) is out_of_range.
+def airspeeds_at_geometric(z, offset=0.0, *, cas=None, eas=None, tas=None, mach=None,
+                           errors="raise", threads=None):
+    speed = _given_speed("airspeeds_at_geometric", cas, eas, tas, mach)
+    return _airspeeds(_AT_GEOMETRIC, speed, [("z", z), ("offset", offset)],
+                      ("Z", "m", "geometric altitude"), errors, threads)
 
-errors : "raise" or "nan", keyword only, default "raise"
-    as in the module's docstring.
-threads : int or None, keyword only, default None
-    the most threads the loop over an array may use, as in ussa76.
 
-Statuses: ok; out_of_range; not_a_number (a NaN input, never an error);
-invalid_input (a negative speed, a pressure or temperature at or below zero).
-"""
-
-for _f in (pressure_altitude, altimeter_setting, indicated_altitude, density_altitude,
-           airspeeds):
-    _f.__module__ = "ussa76.airdata"
-del _f
+_docs.air_data(globals())
