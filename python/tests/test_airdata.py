@@ -303,3 +303,67 @@ def test_floats_give_what_one_element_arrays_give():
     with pytest.raises(ValueError, match="^p -1.0 Pa: not air"):
         airdata.pressure_altitude(-1.0)
     assert airdata.pressure_altitude(-1.0, errors="nan", return_status=True)[1] == 3
+
+
+# Pressure altitudes in every layer of the lower atmosphere, m'.
+LEVELS = [-5000.0, 0.0, 5000.0, 11000.0, 15000.0, 25000.0, 40000.0, 50000.0, 60000.0, 80000.0]
+
+
+@pytest.mark.parametrize("h", LEVELS)
+def test_standard_pressure_and_temperature_of_a_pressure_altitude(h):
+    assert airdata.standard_pressure(h) == pytest.approx(std_pressure(h), rel=1e-12)
+    assert airdata.standard_temperature(h) == pytest.approx(std_temperature(h), rel=1e-13)
+    assert airdata.pressure_altitude_from_indicated(h - 120.0, std_pressure(120.0)) == \
+        pytest.approx(h, abs=1e-7)
+
+
+@pytest.mark.parametrize("h, offset, below", DAYS)
+def test_air_and_humid_air_density_and_the_density_altitude_of_a_density(h, offset, below):
+    p, t = std_pressure(h), std_temperature(h) + offset
+    dry = p * M0 / (R_STAR * t)
+    assert airdata.air_density(p, t) == pytest.approx(dry, rel=1e-14)
+    assert airdata.density_altitude(density=dry) == pytest.approx(density_altitude(dry),
+                                                                  abs=1e-6)
+    td = t - (below or 0.0)
+    e = 610.94 * math.exp(17.625 * (td - 273.15) / (td - 273.15 + 243.04))
+    humid = p * M0 / (R_STAR * (t / (1 - (e / p) * (1 - 18.01528 / M0))))
+    assert airdata.humid_air_density(p, t, td) == pytest.approx(humid, rel=1e-13)
+
+
+def test_density_altitude_takes_a_density_or_p_and_t():
+    with pytest.raises(TypeError, match="not both"):
+        airdata.density_altitude(90000.0, 280.0, density=1.0)
+    with pytest.raises(TypeError, match="density="):
+        airdata.density_altitude(90000.0)
+    with pytest.raises(ValueError, match="not air"):
+        airdata.density_altitude(density=-1.0)
+
+
+@pytest.mark.parametrize("h, offset, tas", FLIGHTS)
+def test_airspeeds_at_a_pressure_altitude_and_a_geometric_one(h, offset, tas):
+    p, t = std_pressure(h), std_temperature(h) + offset
+    expected = speeds_from_tas(tas, p, t)
+    result = airdata.airspeeds_at_pressure_altitude(h, offset, tas=tas)
+    for name, want in zip(airdata.Airspeeds.FIELDS, expected):
+        assert result[name] == pytest.approx(want, rel=1e-12), name
+    # At a geometric altitude, Z = r0 H/(r0 - H) of the same day.
+    z = 6356766.0 * h / (6356766.0 - h)
+    if z < 86000.0:
+        result = airdata.airspeeds_at_geometric(z, offset, mach=expected[3])
+        assert result.tas == pytest.approx(tas, rel=1e-10)
+    with pytest.raises(TypeError, match="exactly one of cas, eas, tas and mach"):
+        airdata.airspeeds_at_geometric(z, offset)
+
+
+def test_airspeeds_index_and_become_frames_with_units():
+    speeds = airdata.airspeeds_at_pressure_altitude(np.array([0.0, 3000.0, 6000.0]), 0.0,
+                                                    cas=100.0)
+    assert speeds[1].tas == airdata.airspeeds_at_pressure_altitude(3000.0, cas=100.0).tas
+    assert speeds[1:].shape == (2,) and len(list(speeds)) == 3
+    frame = speeds.to_pandas()
+    assert list(frame.columns) == list(airdata.Airspeeds.FIELDS) + ["status"]
+    assert frame.attrs["units"] == dict(zip(airdata.Airspeeds.FIELDS, airdata.Airspeeds.UNITS))
+    ds = speeds.to_xarray()
+    assert ds["H"].values.tolist() == [0.0, 3000.0, 6000.0] and ds["H"].attrs["units"] == "m'"
+    assert ds["tas"].attrs == {"units": "m/s", "long_name": "true airspeed"}
+    assert ds["status"].attrs["flag_meanings"] == "ok out_of_range not_a_number invalid_input"

@@ -194,3 +194,29 @@ def test_version_and_help_show_functions_with_signatures():
     for doc in (ussa76.at_geometric.__doc__, ussa76.from_density.__doc__):
         for word in ("not_a_number", "invalid_offset", "out_of_range", "errors", "kg/m^3"):
             assert word in doc, word
+
+
+# Statuses no result holds, in a pickle's state: refused when it is loaded.
+FORGED = [
+    ("StateArray 99", lambda: ussa76.at_geometric(ALTITUDES[:2]), 99),
+    ("StateArray -5", lambda: ussa76.at_geometric(ALTITUDES[:2]), -5),
+    ("Airspeeds 99", lambda: ussa76.airdata.airspeeds([90000.0, 80000.0], 280.0, cas=100.0), 99),
+    ("Airspeeds -5", lambda: ussa76.airdata.airspeeds([90000.0, 80000.0], 280.0, cas=100.0), -5),
+]
+
+
+@pytest.mark.parametrize("name, make, code", FORGED, ids=[f[0] for f in FORGED])
+def test_a_pickle_with_an_unknown_status_is_refused_when_loaded(name, make, code):
+    rebuild, args = make().__reduce__()
+    status = np.array(args[1])
+    status[1] = code
+
+    class Forged:
+        def __reduce__(self):
+            return rebuild, args[:1] + (status,) + args[2:]
+
+    forged = pickle.dumps(Forged())
+    with pytest.raises(ValueError, match=f"statuses are 0 to 3 .*, not {code}"):
+        pickle.loads(forged)
+    with pytest.raises(ValueError, match="is not a valid Status"):
+        ussa76.State(ussa76.at_geometric(0.0)._values, code)

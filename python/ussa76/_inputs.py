@@ -83,19 +83,24 @@ def choice(value, name, allowed):
     raise ValueError(f"{name} must be {words}, not {value!r}")
 
 
-def broadcast_all(arrays, names):
-    """(arrays, shape): every array of one element as it stands (the loop
-    reuses it), every other broadcast to the common shape in C order.
-    ValueError naming the first argument that does not broadcast with the
-    ones before it."""
+def broadcast_shape(shapes, names):
+    """The shape `shapes` broadcast to by numpy's rules, or ValueError
+    naming the first argument that does not broadcast with the ones before."""
     shape = ()
-    for k, (a, name) in enumerate(zip(arrays, names)):
+    for k, (each, name) in enumerate(zip(shapes, names)):
         try:
-            shape = np.broadcast_shapes(shape, a.shape)
+            shape = np.broadcast_shapes(shape, tuple(each))
         except ValueError:
             before = "the input's shape" if k == 1 else f"the shape of {', '.join(names[:k])}"
-            raise ValueError(f"{name} of shape {a.shape} does not broadcast with {before} "
+            raise ValueError(f"{name} of shape {tuple(each)} does not broadcast with {before} "
                              f"{shape}") from None
+    return shape
+
+
+def broadcast_all(arrays, names):
+    """(arrays, shape): every array of one element as it stands (the loop
+    reuses it), every other broadcast to the common shape in C order."""
+    shape = broadcast_shape([a.shape for a in arrays], names)
     return [a.reshape(1) if a.size == 1 else _c_order(np.broadcast_to(a, shape))
             for a in arrays], shape
 

@@ -54,8 +54,8 @@ class Outputs:
 
     def _set(self, values, status, labels, first):
         lazy = is_lazy(status)
-        self._values = tuple(values) if lazy else tuple(frozen(v) for v in values)
-        self._status = status if lazy else frozen(status)
+        self._values = tuple(values) if lazy else tuple(frozen(np.asarray(v)) for v in values)
+        self._status = status if lazy else frozen(np.asarray(status))
         self._labels = labels
         self._first = first
 

@@ -143,10 +143,17 @@ def _run_dask(block, kernel, names, args, threads):
                             "array")
         if _labels.is_dask(v):
             _inputs.refuse_dtype(v, name)
-    # Numbers and numpy arrays become dask arrays of one chunk, so that they
-    # broadcast with the chunked ones by numpy's rules.
+    # Numbers and numpy arrays become dask arrays, and every argument is
+    # broadcast to the common shape in the first dask argument's chunks,
+    # so that the blocks pair by numpy's rules.
     arrays = [v if _labels.is_dask(v) else da.asarray(_inputs.real_input(v, n).data)
               for n, v in zip(names, args)]
+    shape = _inputs.broadcast_shape([a.shape for a in arrays], names)
+    most = max((a for a in arrays if a.npartitions > 1), key=lambda a: a.npartitions,
+               default=arrays[0])
+    chunks = da.broadcast_to(most, shape).chunks
+    arrays = [a if a.shape == shape and a.chunks == chunks
+              else da.broadcast_to(a, shape).rechunk(chunks) for a in arrays]
     signature = ",".join(["()"] * len(arrays)) + "->" + ",".join(["()"] * (kernel.outputs + 1))
     results = da.apply_gufunc(_lazy_threads(block, threads), signature, *arrays,
                               output_dtypes=_dtypes(kernel), vectorize=False)
