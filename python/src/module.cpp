@@ -61,14 +61,15 @@ py::tuple to_us_customary(const std::vector<InputArray>& values,
   py::tuple outputs(ussa76::quantity_count);
   double* out[ussa76::quantity_count];
   const std::vector<py::ssize_t> shape(status.shape(), status.shape() + status.ndim());
+  // One block, each quantity a view of it, as run_kernel's outputs.
+  py::array_t<double> block(static_cast<py::ssize_t>(ussa76::quantity_count * count));
   for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
     if (static_cast<std::size_t>(values[q].size()) != count) {
       throw py::value_error("values: each quantity of the status' size");
     }
     in[q] = values[q].data();
-    py::array_t<double> o(shape);
-    out[q] = o.mutable_data();
-    outputs[q] = o;
+    out[q] = block.mutable_data() + q * count;
+    outputs[q] = py::array_t<double>(shape, out[q], block);
   }
   const std::int8_t* in_status = status.data();
   const Fields& fields = state_fields();

@@ -42,13 +42,16 @@ py::tuple run_kernel(const Kernel& kernel, const std::vector<InputArray>& inputs
     lanes.in[a] = inputs[a].data();
     lanes.step[a] = size == 1 ? 0 : 1;
   }
-  // One array per output, not one block with the outputs as a first axis:
-  // an input may have every dimension numpy allows.
+  // One array per output, each a view of `shape` into one block allocated
+  // once (one mapping, as the outputs are written together), not an array
+  // with the outputs as a first axis: an input may have every dimension
+  // numpy allows.
+  py::array_t<double> block(static_cast<py::ssize_t>(kernel.outputs * count));
+  double* base = block.mutable_data();
   py::tuple outputs(kernel.outputs);
   for (std::size_t k = 0; k < kernel.outputs; ++k) {
-    py::array_t<double> out(shape);
-    lanes.out[k] = out.mutable_data();
-    outputs[k] = out;
+    lanes.out[k] = base + k * count;
+    outputs[k] = py::array_t<double>(shape, lanes.out[k], block);
   }
   py::array_t<std::int8_t> status(shape);
   lanes.status = status.mutable_data();

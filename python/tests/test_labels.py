@@ -153,5 +153,6 @@ def test_a_32_dimensional_array_works():
     z = np.zeros((1,) * 32)
     s = ussa76.at_geometric(z)
     assert s.shape == z.shape and s.temperature.reshape(-1)[0] == 288.15
+    assert s.to_xarray()["T"].shape == z.shape and len(s.to_pandas()) == 1
     assert airdata.pressure_altitude(z + 101325.0).shape == z.shape
     assert airdata.airspeeds(z + 101325.0, 288.15, cas=z).shape == z.shape

@@ -3,8 +3,8 @@ DataFrame or an xarray Dataset, and its repr.
 
 pandas and xarray are imported only when asked for. A DataFrame gets the
 values copied once, into one float64 block whose columns are views of it;
-a Dataset gets each output copied once (a lazy result's dask arrays as they
-are), so either is writable and shares nothing with the result.
+a Dataset gets the outputs copied once, into one block (a lazy result's dask
+arrays as they are), so either is writable and shares nothing with the result.
 
 A result knows its `columns()`: (name, values, unit, long name) per output,
 its status and Status enumeration, its labels and, when the input brought
@@ -58,12 +58,18 @@ def to_xarray(result):
             dims = (kind,)  # the dimension's own coordinate
         coords[kind] = (dims, np.array(values) if isinstance(values, np.ndarray) else values,
                         {"units": unit, "long_name": long_name})
-    variables = {}
-    for name, values, unit, long_name in result.columns():
-        if coordinate is not None and name == coordinate[0]:
-            continue  # the input itself, a coordinate
-        data = np.array(values) if isinstance(values, np.ndarray) else values
-        variables[name] = (dims, data, {"units": unit, "long_name": long_name})
+    columns = [c for c in result.columns() if coordinate is None or c[0] != coordinate[0]]
+    if not result.lazy:
+        # One block for every output (one allocation is much cheaper than
+        # many of its parts), each variable a view of it.
+        size = int(np.prod(shape, dtype=np.int64))
+        block = np.empty(len(columns) * size)
+        views = [block[k * size:(k + 1) * size].reshape(shape) for k in range(len(columns))]
+        for view, column in zip(views, columns):
+            view[...] = column[1]
+        columns = [(c[0], view, c[2], c[3]) for view, c in zip(views, columns)]
+    variables = {name: (dims, values, {"units": unit, "long_name": long_name})
+                 for name, values, unit, long_name in columns}
     status = result._status
     statuses = result.STATUS
     variables["status"] = (dims, np.array(status) if isinstance(status, np.ndarray) else status, {
