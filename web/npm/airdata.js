@@ -4,7 +4,7 @@
 // is. Each function, its arguments and its results are the library's own
 // description of them (functions.js), named in camelCase: an argument it
 // does not describe is a TypeError. Every result carries `status`, the
-// library's name of it ("ok", "out_of_range", ...); its values are NaN
+// library's name of it (from the catalogue); its values are NaN
 // unless isOk(result).
 //
 //   import { airdata } from 'atmcalc';
@@ -36,7 +36,8 @@ const group = speedsInfo.arguments.filter((a) => a.oneOfGroup);
 // All four airspeeds and the impact and dynamic pressures, at a static
 // pressure and air temperature, from exactly one of cas, eas, tas (m/s) or
 // mach: { status, cas, eas, tas, mach, impactPressure, dynamicPressure }.
-// No speed, or more than one, is "invalid_input".
+// No speed, or more than one, is refused by the library's status for an
+// invalid input.
 export function airspeeds(args) {
   const get = take(speedsInfo, args);
   const named = group.filter((a) => get(a.name) !== undefined);

@@ -1,6 +1,6 @@
 // The checks on what a caller passes to the JavaScript faces. A number is
-// a JavaScript number, NaN included (missing data, answered with the status
-// "not_a_number"); anything else (null, a text, a boolean, an array, a
+// a JavaScript number, NaN included (missing data, answered with the
+// library's status for NaN); anything else (null, a text, a boolean, an array, a
 // Date, ...) is a TypeError, as the Python package refuses it, rather than
 // the 0 or 1 that JavaScript's own conversion would make of it.
 

@@ -35,7 +35,7 @@ function entries(e) {
 export const catalogue = Object.freeze(Object.fromEntries(
   enumerationNames.map((name, e) => [camelCase(name), entries(e)])));
 
-// The name of each enumeration's "ok" (its code from the module), so a
+// The name of each enumeration's ok (its code from the module), so a
 // caller asks isOk(result) rather than spelling the name.
 const okNames = new Set(enumerationNames.map((_, e) => wasm.enumeration_ok(e))
   .map((code, e) => (code < 0 ? null : catalogue[camelCase(enumerationNames[e])][code].name))

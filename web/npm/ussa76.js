@@ -2,11 +2,10 @@
 // library compiled to WebAssembly, so every number is the library's to the
 // last bit. Each function returns an object keyed by the quantities' short
 // names (Z, H, T, TM, p, rho, ...) in SI units, plus `status`, the library's
-// name of it ("ok", "out_of_range", "not_a_number", "invalid_offset"). A
-// quantity the standard leaves undefined at that altitude is NaN, as every
-// quantity is when the status is not "ok".
+// name of it (from the catalogue). A quantity the standard leaves undefined
+// at that altitude is NaN, as every quantity is unless isOk(state).
 //
-//   import ussa76 from './ussa76.js';
+//   import { ussa76 } from 'atmcalc';
 //   ussa76.atGeometric(11000).T   // 216.77351270445553
 import { wasm, cString, doubles } from './wasm.js';
 import { number } from './arguments.js';

@@ -184,11 +184,14 @@ const profile = createProfile(document.getElementById('profile'),
     minAltitude: ussa76.minAltitude,
     maxAltitude: ussa76.maxAltitude,
     state: (z) => ussa76.atGeometric(z),
+    units: () => displayUnits(form.elements.units.value),
     describe(z) {
       const s = ussa76.atGeometric(z);
       const units = displayUnits(form.elements.units.value);
       const part = (name) => `${name} ${formatNumber(units[name].fromSi(s[name]), 4)} ${units[name].unit}`;
-      return `Z ${formatNumber(z / 1000, 4)} km: ${part('T')}, ${part('p')}, ${part('rho').replace('rho', 'ρ')}`;
+      const altitude = units.Z.unit === 'm' ? `${formatNumber(z / 1000, 4)} km`
+        : `${formatNumber(units.Z.fromSi(z), 5)} ${units.Z.unit}`;
+      return `Z ${altitude}: ${part('T')}, ${part('p')}, ${part('rho').replace('rho', 'ρ')}`;
     },
   });
 

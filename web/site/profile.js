@@ -1,31 +1,46 @@
 // The profile: temperature, pressure and density (the last two on
 // logarithmic scales) against geometric altitude over the whole standard,
-// drawn on a canvas, with the current altitude and the 86 km boundary
-// marked, and a readout where the pointer (or the arrow keys) points.
+// drawn on a canvas with the current altitude and the 86 km boundary
+// marked, and a readout where the pointer (or the arrow keys) points. The
+// altitude axis has two bands: the lower atmosphere, -5 to 86 km, where
+// people work, takes most of the height, the upper the rest. Every axis is
+// in the page's chosen units.
 
 const upperBoundary = 86000;  // m, where the standard's upper atmosphere begins
-const samples = 600;
+const lowerShare = 0.7;  // of the plot's height, for -5 to 86 km
+const samples = { lower: 460, upper: 140 };
 const margin = { left: 46, right: 8, top: 22, bottom: 26 };
 const gap = 10;  // between panels, px
 const keyStep = 1000;  // m per arrow key press (10 km with Shift)
 
+// The step of about `count` ticks over `span`: 1, 2 or 5 times a power of ten.
+function niceStep(span, count) {
+  const raw = span / count;
+  const power = 10 ** Math.floor(Math.log10(raw));
+  for (const m of [1, 2, 5]) if (m * power >= raw) return m * power;
+  return 10 * power;
+}
+
+// The multiples of `step` from `low` to `high`.
+function ticks(low, high, step) {
+  const out = [];
+  for (let k = Math.ceil(low / step); k * step <= high; ++k) out.push(k * step);
+  return out;
+}
+
 // `state(z)` gives the standard at geometric altitude z (m) as { T, p, rho };
-// `describe(z)` the readout's text there.
-export function createProfile(canvas, readout, { state, describe, minAltitude, maxAltitude }) {
+// `describe(z)` the readout's text there; `units()` the page's units now:
+// for T, p, rho and Z, { unit, fromSi(x) }.
+export function createProfile(canvas, readout, { state, describe, units, minAltitude, maxAltitude }) {
   const series = [
-    { key: 'T', label: 'T (K)', log: false, colour: '#c0392b' },
-    { key: 'p', label: 'p (Pa)', log: true, colour: '#1f6fb2' },
-    { key: 'rho', label: 'ρ (kg/m³)', log: true, colour: '#2e7d32' },
+    { key: 'T', name: 'T', log: false, colour: '#c0392b' },
+    { key: 'p', name: 'p', log: true, colour: '#1f6fb2' },
+    { key: 'rho', name: 'ρ', log: true, colour: '#2e7d32' },
   ];
-  const heights = Array.from({ length: samples + 1 },
-    (_, i) => minAltitude + (maxAltitude - minAltitude) * (i / samples));
+  const band = (low, high, n) => Array.from({ length: n }, (_, i) => low + (high - low) * (i / n));
+  const heights = [...band(minAltitude, upperBoundary, samples.lower),
+    ...band(upperBoundary, maxAltitude, samples.upper), maxAltitude];
   const points = heights.map((z) => state(z));
-  for (const s of series) {
-    const values = points.map((p) => (s.log ? Math.log10(p[s.key]) : p[s.key]));
-    s.values = values;
-    s.min = Math.min(...values);
-    s.max = Math.max(...values);
-  }
 
   let marker = null;  // m
   let pointer = null;  // m
@@ -35,10 +50,37 @@ export function createProfile(canvas, readout, { state, describe, minAltitude, m
   let height = 0;
 
   const plotHeight = () => height - margin.top - margin.bottom;
-  const yOf = (z) => margin.top + plotHeight() * (1 - (z - minAltitude) / (maxAltitude - minAltitude));
-  const zOf = (y) => minAltitude + (maxAltitude - minAltitude) * (1 - (y - margin.top) / plotHeight());
+  const bottom = () => height - margin.bottom;
+  // Two bands, each linear in altitude.
+  function yOf(z) {
+    const h = plotHeight();
+    if (z <= upperBoundary) return bottom() - h * lowerShare * (z - minAltitude) / (upperBoundary - minAltitude);
+    return bottom() - h * (lowerShare + (1 - lowerShare) * (z - upperBoundary) / (maxAltitude - upperBoundary));
+  }
+  function zOf(y) {
+    const share = (bottom() - y) / plotHeight();
+    if (share <= lowerShare) return minAltitude + (upperBoundary - minAltitude) * share / lowerShare;
+    return upperBoundary + (maxAltitude - upperBoundary) * (share - lowerShare) / (1 - lowerShare);
+  }
   const panelWidth = () => (width - margin.left - margin.right - gap * (series.length - 1)) / series.length;
   const panelLeft = (i) => margin.left + i * (panelWidth() + gap);
+
+  // The altitude axis in the page's length unit: km for SI, thousands of
+  // feet otherwise (the unit's own numbers would not fit the margin).
+  function altitudeAxis() {
+    const z = units().Z;
+    const thousands = (m) => z.fromSi(m) / 1000;
+    return { title: `Z (${z.unit === 'm' ? 'km' : `1000 ${z.unit}`})`, of: thousands };
+  }
+
+  // What the canvas shows, for a screen reader: its axes and their units.
+  function describeAxes() {
+    const u = units();
+    const axis = altitudeAxis();
+    canvas.setAttribute('aria-label', `${series.map((s) => `${s.name} (${u[s.key].unit})`).join(', ')} ` +
+      `against ${axis.title}, -5 to 1000 km: -5 to 86 km on ${Math.round(lowerShare * 100)}% of the height; ` +
+      'arrow keys move the readout');
+  }
 
   // A line across every panel at altitude z, its label above it at the
   // right (`side` 'right') or the left end.
@@ -70,22 +112,38 @@ export function createProfile(canvas, readout, { state, describe, minAltitude, m
     ctx.clearRect(0, 0, width, height);
     ctx.font = '11px system-ui, sans-serif';
     ctx.lineWidth = 1;
+    const u = units();
 
-    // The altitude axis, in km.
+    // The altitude axis: ticks of each band in its own step.
+    const axis = altitudeAxis();
     ctx.fillStyle = '#333';
     ctx.textAlign = 'right';
     ctx.textBaseline = 'middle';
-    for (let km = 0; km <= 1000; km += 200) {
-      ctx.fillText(String(km), margin.left - 4, yOf(km * 1000));
+    const lowerEnds = [axis.of(minAltitude), axis.of(upperBoundary)];
+    const upperEnds = [axis.of(upperBoundary), axis.of(maxAltitude)];
+    const lowerTicks = ticks(lowerEnds[0], lowerEnds[1], niceStep(lowerEnds[1] - lowerEnds[0], 5));
+    const upperStep = niceStep(upperEnds[1] - upperEnds[0], 3);
+    const upperTicks = ticks(upperEnds[0] + upperStep / 2, upperEnds[1], upperStep);
+    const metresPerTick = 1000 / axis.of(1000);  // metres per unit of the ticks
+    for (const t of [...lowerTicks, ...upperTicks]) {
+      const y = yOf(t * metresPerTick);
+      ctx.fillText(String(Math.round(t * 1000) / 1000), margin.left - 4, y);
     }
     ctx.save();
     ctx.translate(10, margin.top + plotHeight() / 2);
     ctx.rotate(-Math.PI / 2);
     ctx.textAlign = 'center';
-    ctx.fillText('Z (km)', 0, 0);
+    ctx.fillText(axis.title, 0, 0);
     ctx.restore();
 
     series.forEach((s, i) => {
+      const shown = u[s.key];
+      const values = points.map((p) => {
+        const v = shown.fromSi(p[s.key]);
+        return s.log ? Math.log10(v) : v;
+      });
+      const min = Math.min(...values);
+      const max = Math.max(...values);
       const left = panelLeft(i);
       const w = panelWidth();
       ctx.strokeStyle = '#bbb';
@@ -93,20 +151,20 @@ export function createProfile(canvas, readout, { state, describe, minAltitude, m
       ctx.fillStyle = '#333';
       ctx.textAlign = 'center';
       ctx.textBaseline = 'alphabetic';
-      ctx.fillText(s.label, left + w / 2, margin.top - 8);
+      ctx.fillText(`${s.name} (${shown.unit})`, left + w / 2, margin.top - 8);
       ctx.textBaseline = 'top';
-      const ends = s.log ? [`1e${Math.ceil(s.min)}`, `1e${Math.floor(s.max)}`]
-        : [String(Math.round(s.min)), String(Math.round(s.max))];
+      const ends = s.log ? [`1e${Math.ceil(min)}`, `1e${Math.floor(max)}`]
+        : [String(Math.round(min)), String(Math.round(max))];
       ctx.textAlign = 'left';
       ctx.fillText(ends[0], left + 2, height - margin.bottom + 4);
       ctx.textAlign = 'right';
       ctx.fillText(ends[1], left + w - 2, height - margin.bottom + 4);
 
-      const xOf = (v) => left + (w * (v - s.min)) / (s.max - s.min || 1);
+      const xOf = (v) => left + (w * (v - min)) / (max - min || 1);
       ctx.strokeStyle = s.colour;
       ctx.lineWidth = 1.5;
       ctx.beginPath();
-      s.values.forEach((v, k) => {
+      values.forEach((v, k) => {
         const x = xOf(v);
         const y = yOf(heights[k]);
         if (k === 0) ctx.moveTo(x, y);
@@ -119,6 +177,7 @@ export function createProfile(canvas, readout, { state, describe, minAltitude, m
     horizontal(upperBoundary, '#777', [4, 3], '86 km');
     if (marker !== null) horizontal(marker, '#000', [], 'here', 'left');
     if (pointer !== null) horizontal(pointer, '#8e44ad', [2, 2], '');
+    describeAxes();
   }
 
   function show(z) {
@@ -151,5 +210,8 @@ export function createProfile(canvas, readout, { state, describe, minAltitude, m
       marker = Number.isFinite(z) ? z : null;
       draw();
     },
+    // The altitude (m) at a height on the canvas, px from its top.
+    altitudeAt: (y) => zOf(y),
+    redraw: draw,
   };
 }

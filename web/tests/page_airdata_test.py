@@ -100,5 +100,52 @@ class PageAirdataTest(PageCase):
         self.assertIn("unknown_unit", self.element("#qnh-alert").text)
 
 
+    def speed_text(self):
+        return self.element("#speed").get_attribute("value")
+
+    def test_panel_digits_oat_and_the_speed_given(self):
+        # The panel shows the page's Digits, as %g writes them.
+        self.type_into("#altitude", "FL100")
+        self.type_into("#speed", "250")
+        tas = self.panel_si("airspeeds", "tas") / self.KT
+        for digits in ("3", "8", "12"):
+            with self.subTest(digits=digits):
+                self.choose("#digits", digits)
+                shown = self.element('#airspeeds tr[data-quantity="tas"] .value').text
+                self.assertEqual(shown, "%.*g" % (int(digits), tas))
+        self.choose("#digits", "6")
+        # An OAT typed for the airspeeds is the air's temperature there.
+        p = float(self.row("p").get_attribute("data-si"))
+        self.type_into("#speed-oat", "-20")
+        expected = self.expected_speeds_from_cas(250 * self.KT, p, 253.15)
+        self.assertAlmostEqual(self.panel_si("airspeeds", "tas") / expected["tas"], 1, delta=1e-12)
+        self.assertFalse(self.element("#speed-oat-alert").is_displayed())
+        # A bare OAT no air has is refused beside the field.
+        self.type_into("#speed-oat", "400")
+        self.assertTrue(self.element("#speed-oat-alert").is_displayed())
+        self.assertIn("400 degC is not an air temperature", self.element("#speed-oat-alert").text)
+        self.type_into("#speed-oat", "")
+        # Switching the speed given shows the same speed as the new one.
+        mach = self.panel_si("airspeeds", "mach")
+        self.choose("#speed-kind", "mach")
+        self.assertEqual(self.speed_text(), "%.6g" % mach)
+        self.assertAlmostEqual(self.panel_si("airspeeds", "cas") / self.KT, 250, delta=1e-3)
+        self.choose("#speed-kind", "cas")
+        self.assertEqual(self.speed_text(), "250")
+        # M0.8 is a Mach number whichever speed is chosen.
+        self.type_into("#speed", "M0.8")
+        self.assertEqual(self.element("#speed-kind").get_attribute("value"), "mach")
+        self.assertEqual(self.panel_si("airspeeds", "mach"), 0.8)
+        self.assertFalse(self.element("#speed-alert").is_displayed())
+
+    def test_altimeter_reads_says_which_altitude(self):
+        self.type_into("#altitude", "3000")
+        which = self.element("#indicated-which").text
+        h_ft = float(self.row("H").get_attribute("data-si")) / self.FT
+        self.assertIn("pressure altitude %.6g ft" % h_ft, which)
+        p_hpa = float(self.row("p").get_attribute("data-si")) / 100
+        self.assertIn("%.6g hPa" % p_hpa, which)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -167,6 +167,31 @@ class PageFormTest(PageCase):
         finally:
             self.driver.set_window_size(1200, 1000)
 
+    def test_profile_shows_the_lower_atmosphere_in_the_chosen_units(self):
+        profile = self.element("#profile")
+        self.assertIn("T (K), p (Pa), ρ (kg/m³) against Z (km)", profile.get_attribute("aria-label"))
+        self.choose("#units", "aviation")
+        self.assertIn("T (°C), p (hPa), ρ (kg/m³) against Z (1000 ft)", profile.get_attribute("aria-label"))
+        self.choose("#units", "si")
+        # The middle of the plot is well inside the lower atmosphere, and
+        # its lowest fifth spans more than 10 km.
+        from selenium.webdriver.common.action_chains import ActionChains
+
+        ActionChains(self.driver).move_to_element(profile).perform()
+        readout = self.element("#profile-readout").text
+        z_km = float(readout.split(" ")[1])
+        self.assertGreater(z_km, 10)
+        self.assertLess(z_km, 86)
+        # Pointer heights from the middle down: a fifth of the plot spans
+        # more than 10 km of the lower atmosphere.
+        height = profile.size["height"]
+        readings = []
+        for dy in (int(height * 0.1), int(height * 0.3)):
+            ActionChains(self.driver).move_to_element_with_offset(profile, 0, dy).perform()
+            readings.append(float(self.element("#profile-readout").text.split(" ")[1]))
+        self.assertGreater(readings[0] - readings[1], 10)
+        self.assertGreater(readings[1], -5)
+
     def test_printed_page_shows_results_not_controls(self):
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
         try:

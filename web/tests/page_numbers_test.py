@@ -142,7 +142,41 @@ class PageNumbersTest(PageCase):
         self.type_into("#export-step", "500")
         self.type_into("#export-to", "4000000")
         self.element("#export").click()
+        for _ in range(100):
+            if self.element("#export-error").is_displayed():
+                break
+            time.sleep(0.1)
         self.assertIn("allowed", self.element("#export-error").text)
+
+    def test_long_export_runs_beside_the_page(self):
+        import tempfile
+        import time
+
+        folder = tempfile.mkdtemp(prefix="atmcalc-download-", dir=OUTPUT)
+        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": folder})
+        self.type_into("#export-from", "0")
+        self.type_into("#export-to", "20000")
+        self.type_into("#export-step", "1")
+        self.choose("#export-unit", "m")
+        # Right after the click the table is still being written, and the
+        # page answers typing meanwhile: the work is off the page's thread.
+        busy, z = self.js("""document.getElementById('export').click();
+            const busy = document.getElementById('export-inputs').getAttribute('aria-busy');
+            const altitude = document.getElementById('altitude');
+            altitude.value = '1234';
+            altitude.dispatchEvent(new Event('input', {bubbles: true}));
+            return [busy, document.querySelector('#results tr[data-quantity="Z"]').dataset.si];""")
+        self.assertEqual(busy, "true")
+        self.assertEqual(z, "1234")
+        path = os.path.join(folder, "atmtable.csv")
+        for _ in range(300):
+            if os.path.exists(path) and self.element("#export-inputs").get_attribute("aria-busy") is None:
+                break
+            time.sleep(0.1)
+        time.sleep(0.2)
+        with open(path, "rb") as f:
+            self.assertEqual(f.read(), self.atmtable_bytes(["--in", "m", "0:20000:1"]))
 
 
 if __name__ == "__main__":
