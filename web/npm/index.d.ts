@@ -43,10 +43,10 @@ export interface QuantityInfo {
 export function atGeometric(z: number, offset?: number): State;
 /** The standard at geopotential altitude h, m'. */
 export function atGeopotential(h: number, offset?: number): State;
-/** The lowest altitude where the standard's pressure is p, Pa. */
-export function fromPressure(p: number): State;
-/** The lowest altitude where the standard's density is rho, kg/m^3. */
-export function fromDensity(rho: number): State;
+/** The pressure altitude of p, Pa, on a day `offset` K off the standard. */
+export function fromPressure(p: number, offset?: number): State;
+/** The altitude where the standard's (or that day's) density is rho, kg/m^3. */
+export function fromDensity(rho: number, offset?: number): State;
 export const quantities: readonly QuantityInfo[];
 export const minAltitude: number;
 export const maxAltitude: number;
@@ -63,7 +63,139 @@ export const ussa76: {
   readonly maxTemperatureOffset: number;
 };
 
-/** Air data: every result has `status` and its values by name, SI. */
-export const airdata: { readonly [name: string]: any };
-export const unitTable: { readonly [name: string]: any };
-export const atmtable: { readonly [name: string]: any };
+/** Whether a result's status is its enumeration's ok. */
+export function isOk(result: { readonly status: StatusName }): boolean;
+
+/** One entry of the catalogue: a status's code, stable name and sentence
+ * (what it asks of the input; a reading's per dimension). */
+export interface CatalogueEntry {
+  readonly code: number;
+  readonly name: string;
+  readonly sentence?: string;
+  readonly sentences?: { readonly [dimension: string]: string };
+}
+/** Every enumeration of the libraries, code -> entry, frozen. */
+export const catalogue: {
+  readonly [enumeration: string]: readonly CatalogueEntry[];
+};
+
+/** airdata::Dimension's names. */
+export type DimensionName =
+  | "speed" | "pressure" | "temperature" | "length" | "density" | "temperature_difference";
+
+export interface ArgumentDescription {
+  readonly name: string;
+  readonly jsName: string;
+  readonly dimension: DimensionName | null;
+  readonly unit: string;
+  readonly lowest: number;
+  readonly highest: number;
+  readonly optional: boolean;
+  readonly oneOfGroup: boolean;
+}
+export interface ResultDescription {
+  readonly name: string;
+  readonly jsName: string;
+  readonly dimension: DimensionName | null;
+  readonly unit: string;
+}
+/** The library's description of the air-data functions. */
+export interface FunctionDescription {
+  readonly name: string;
+  readonly jsName: string;
+  readonly description: string;
+  readonly arguments: readonly ArgumentDescription[];
+  readonly results: readonly ResultDescription[];
+}
+export const functions: readonly FunctionDescription[];
+
+interface Result { readonly status: StatusName }
+
+export interface Airspeeds extends Result {
+  cas: number; eas: number; tas: number; mach: number;
+  impactPressure: number; dynamicPressure: number;
+}
+/** Exactly one of cas, eas, tas (m/s) or mach. */
+export type GivenSpeed =
+  | { cas: number; eas?: undefined; tas?: undefined; mach?: undefined }
+  | { eas: number; cas?: undefined; tas?: undefined; mach?: undefined }
+  | { tas: number; cas?: undefined; eas?: undefined; mach?: undefined }
+  | { mach: number; cas?: undefined; eas?: undefined; tas?: undefined };
+export function airspeeds(args: { pressure: number; temperature: number } & GivenSpeed): Airspeeds;
+export function pressureAltitude(pressure: number): Result & { pressureAltitude: number };
+export function standardPressure(pressureAltitude: number): Result & { pressure: number };
+export function altimeterSetting(args: { stationPressure: number; stationElevation: number }):
+  Result & { altimeterSetting: number };
+export function indicatedAltitude(args: { pressure: number; altimeterSetting: number }):
+  Result & { indicatedAltitude: number };
+export function pressureAltitudeFromIndicated(args: { indicatedAltitude: number; altimeterSetting: number }):
+  Result & { pressureAltitude: number };
+export function densityAltitude(
+  args: { pressure: number; temperature: number; dewpoint?: number } | { density: number }):
+  Result & { densityAltitude: number; density: number };
+
+/** A typed quantity read by the library's grammar. */
+export interface QuantityReading {
+  readonly status: StatusName;
+  /** SI; NaN unless ok */
+  readonly value: number;
+  /** the symbol of the unit read in (or of another dimension's); null for none */
+  readonly unit: string | null;
+  readonly bare: boolean;
+  /** the number as typed */
+  readonly number: string;
+  /** what the text should have been, or why a bare value is implausible; "" otherwise */
+  readonly message: string;
+  readonly plausibility?: string;
+}
+export function readQuantity(text: string, dimension: DimensionName, bareUnit?: string | null,
+  meaning?: "altimeter_setting" | "air_temperature" | "dewpoint"): QuantityReading;
+export const maxMach: number;
+
+export const airdata: {
+  readonly airspeeds: typeof airspeeds;
+  readonly pressureAltitude: typeof pressureAltitude;
+  readonly standardPressure: typeof standardPressure;
+  readonly altimeterSetting: typeof altimeterSetting;
+  readonly indicatedAltitude: typeof indicatedAltitude;
+  readonly pressureAltitudeFromIndicated: typeof pressureAltitudeFromIndicated;
+  readonly densityAltitude: typeof densityAltitude;
+  readonly readQuantity: typeof readQuantity;
+  readonly maxMach: number;
+  readonly functions: typeof functions;
+  readonly catalogue: typeof catalogue;
+  readonly isOk: typeof isOk;
+};
+
+/** One row of airdata's table of units. */
+export interface Unit {
+  readonly index: number;
+  readonly symbol: string;
+  readonly name: string;
+  readonly dimension: DimensionName;
+}
+export const unitTable: {
+  readonly units: readonly Unit[];
+  findUnit(spelling: string, dimension?: DimensionName): { unit: Unit | null; other?: Unit };
+  unitBySymbol(symbol: string): Unit | undefined;
+  toSi(unit: Unit, value: number): number;
+  fromSi(unit: Unit, si: number): number;
+  differenceToSi(unit: Unit, difference: number): number;
+  spellings(dimension: DimensionName): string;
+};
+
+/** atmtable's table code: the CSV bytes of `atmtable -f csv -q all`. */
+export interface TableSettings {
+  kind: "geometric" | "geopotential" | "pressure" | "density";
+  lengthUnit: string;
+  units: "si" | "us" | "aviation";
+  offset: number;
+  value: string;
+}
+export const atmtable: {
+  readonly maxRows: number;
+  commandLine(settings: TableSettings): string;
+  tableCsv(settings: TableSettings): { bytes: Uint8Array; error?: undefined } | { error: string; bytes?: undefined };
+  quantityDimension(i: number): number;
+  systemUnit(system: "si" | "us" | "aviation", dimension: number): Unit;
+};

@@ -10,3 +10,15 @@ export const summary = [kelvin, status, names.length] as const;
 
 // @ts-expect-error: an altitude is a number
 atGeometric("11000");
+
+import { airdata, readQuantity, type Airspeeds, type QuantityReading } from "atmcalc";
+
+const speeds: Airspeeds = airdata.airspeeds({ pressure: 69681.7, temperature: 268.338, cas: 128.6 });
+const qnh: QuantityReading = readQuantity("29.92inHg", "pressure", "hPa", "altimeter_setting");
+const humid: number = airdata.densityAltitude({ pressure: 101325, temperature: 303.15, dewpoint: 290 }).densityAltitude;
+export const more = [speeds.impactPressure, qnh.value, humid] as const;
+
+// @ts-expect-error: the dewpoint is one word
+airdata.densityAltitude({ pressure: 101325, temperature: 303.15, dew_point: 290 });
+// @ts-expect-error: exactly one speed
+airdata.airspeeds({ pressure: 69681.7, temperature: 268.338, cas: 128.6, mach: 0.5 });

@@ -1,0 +1,41 @@
+// The package's air data, grammar and catalogue, imported by name as a
+// consumer does, against values worked by hand from the definitions.
+import assert from 'node:assert/strict';
+import test from 'node:test';
+import { airdata, catalogue, functions, isOk, readQuantity, standardPressure } from 'atmcalc';
+
+test('the standard pressure at sea level and the pitot relations at rest', () => {
+  assert.equal(standardPressure(0).pressure, 101325);
+  const still = airdata.airspeeds({ pressure: 101325, temperature: 288.15, cas: 0 });
+  assert.ok(isOk(still));
+  assert.equal(still.tas, 0);
+  assert.equal(still.impactPressure, 0);
+});
+
+test('typed quantities read by the grammar, in SI', () => {
+  // 5000 ft is 1524 m (the international foot, 0.3048 m); FL-10 is -1000 ft.
+  assert.equal(readQuantity('5000 ft', 'length', 'm').value, 1524);
+  const fl = readQuantity('FL-10', 'length', 'm');
+  assert.equal(fl.unit, 'FL');
+  assert.ok(Math.abs(fl.value + 304.8) < 1e-12);
+  assert.equal(readQuantity('15C', 'temperature', 'K').value, 288.15);
+  assert.ok(!isOk(readQuantity('5000 parsec', 'length', 'm')));
+  assert.throws(() => readQuantity('5', 'lenght', 'm'), TypeError);
+  // A bare QNH that is no altimeter setting, with the library's suggestion.
+  assert.ok(readQuantity('30.12', 'pressure', 'hPa', 'altimeter_setting').message.includes('30.12inHg'));
+});
+
+test('the catalogue and the description come from the module, frozen', () => {
+  assert.ok(Object.isFrozen(catalogue));
+  for (const entries of Object.values(catalogue)) {
+    assert.ok(Object.isFrozen(entries));
+    entries.forEach((entry, code) => assert.equal(entry.code, code));
+  }
+  const density = functions.find((f) => f.jsName === 'densityAltitude');
+  assert.deepEqual(density.arguments.map((a) => a.jsName), ['pressure', 'temperature', 'dewpoint', 'density']);
+  assert.throws(() => airdata.densityAltitude({ pressure: 101325, temperature: 288.15, dew_point: 280 }),
+    (e) => e instanceof TypeError && e.message.includes('dew_point') && e.message.includes('dewpoint'));
+  const wet = airdata.densityAltitude({ pressure: 101325, temperature: 303.15, dewpoint: 298.15 });
+  const dry = airdata.densityAltitude({ pressure: 101325, temperature: 303.15 });
+  assert.ok(wet.density < dry.density);
+});
