@@ -256,6 +256,9 @@ TEST(AirdataUnits, EachDimensionOpensWithItsSiUnit) {
     EXPECT_EQ(airdata::si_unit(c.dimension).factor, 1.0);
   }
   EXPECT_STREQ(airdata::to_string(static_cast<Dimension>(200)), "unknown_dimension");
+  // A value from outside the enumeration gets the table's first row, the
+  // speed group's m/s, not any other row.
+  EXPECT_STREQ(airdata::si_unit(static_cast<Dimension>(200)).symbol, "m/s");
   EXPECT_STREQ(airdata::to_string(UnitStatus::wrong_dimension), "wrong_dimension");
   EXPECT_STREQ(airdata::to_string(static_cast<UnitStatus>(9)), "unknown_status");
 }
