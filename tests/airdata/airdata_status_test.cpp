@@ -123,6 +123,8 @@ const Case cases[] = {
      [] { return of(airdata::airspeeds_at_geometric(Speed::tas, 50.0, -5000.5, 0.0)); }},
     {"geometric offset to 0 K", Status::invalid_input,
      [] { return of(airdata::airspeeds_at_geometric(Speed::tas, 50.0, 0.0, -288.15)); }},
+    {"geometric offset to 0.5 K", Status::out_of_range,
+     [] { return of(airdata::airspeeds_at_geometric(Speed::tas, 50.0, 0.0, -287.65)); }},
     {"geometric offset +inf", Status::invalid_input,
      [] { return of(airdata::airspeeds_at_geometric(Speed::tas, 50.0, 0.0, inf)); }},
     {"geometric NaN offset", Status::not_a_number,
