@@ -96,6 +96,8 @@ const Case cases[] = {
     {"unknown Speed", Status::invalid_input, [] { return of(airdata::airspeeds(bad_speed, 1.0, 101325.0, 288.15)); }},
     {"unknown Speed before a NaN pressure", Status::invalid_input,
      [] { return of(airdata::airspeeds(bad_speed, 1.0, nan, 288.15)); }},
+    {"unknown Speed at a pressure altitude", Status::invalid_input,
+     [] { return of(airdata::airspeeds_at_pressure_altitude(bad_speed, 1.0, 1000.0, 0.0)); }},
     {"pressure before a NaN speed", Status::out_of_range,
      [] { return of(airdata::airspeeds(Speed::tas, nan, 1e7, 288.15)); }},
     // Altitudes and offsets of the convenience forms.
