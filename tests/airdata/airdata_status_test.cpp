@@ -94,6 +94,8 @@ const Case cases[] = {
     {"CAS of Mach 6 at 80 km", Status::out_of_range,
      [] { return of(airdata::airspeeds_at_geometric(Speed::cas, 100.0, 80000.0, 0.0)); }},
     {"unknown Speed", Status::invalid_input, [] { return of(airdata::airspeeds(bad_speed, 1.0, 101325.0, 288.15)); }},
+    {"the Speed just past mach", Status::invalid_input,
+     [] { return of(airdata::airspeeds(static_cast<Speed>(4), 1.0, 101325.0, 288.15)); }},
     {"unknown Speed before a NaN pressure", Status::invalid_input,
      [] { return of(airdata::airspeeds(bad_speed, 1.0, nan, 288.15)); }},
     {"unknown Speed at a pressure altitude", Status::invalid_input,
