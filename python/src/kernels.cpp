@@ -13,9 +13,6 @@ namespace {
 using ussa76::State;
 using ussa76::Status;
 
-// The standard's temperature offsets end where its upper atmosphere starts.
-constexpr double offset_ceiling = 86000.0;  // m, geometric
-
 }  // namespace
 
 State nan_state(Status status) noexcept {
@@ -50,38 +47,12 @@ State geopotential_feet_state(double feet, double offset) noexcept {
 
 State pressure_state(double pascals, double offset) noexcept {
   if (std::isnan(offset)) return nan_state(Status::not_a_number);
-  const State standard = ussa76::from_pressure(pascals);
-  if (standard.status != Status::ok || offset == 0.0) return standard;
-  return ussa76::at_geometric(standard.geometric_altitude, offset);
+  return ussa76::from_pressure(pascals, offset);
 }
 
 State density_state(double kg_per_m3, double offset) noexcept {
   if (std::isnan(offset)) return nan_state(Status::not_a_number);
-  const State standard = ussa76::from_density(kg_per_m3);
-  if (standard.status != Status::ok || offset == 0.0) return standard;
-  double low = ussa76::min_altitude;
-  const State bottom = ussa76::at_geometric(low, offset);
-  if (bottom.status != Status::ok) return bottom;  // the offset itself is invalid
-  if (kg_per_m3 > bottom.density) return nan_state(Status::out_of_range);
-  double high = std::nextafter(offset_ceiling, 0.0);
-  const State top = ussa76::at_geometric(high, offset);
-  if (top.status == Status::ok && kg_per_m3 < top.density) {
-    return nan_state(Status::invalid_offset);
-  }
-  // Density falls with altitude: bisect until the bounds are adjacent
-  // doubles (about 57 halvings of 91 km). An altitude where the offset
-  // fails (a cold day's temperature at or below 0 K) counts as too high.
-  for (;;) {
-    const double middle = low + (high - low) / 2;
-    if (middle <= low || middle >= high) break;
-    const State s = ussa76::at_geometric(middle, offset);
-    if (s.status == Status::ok && s.density >= kg_per_m3) {
-      low = middle;
-    } else {
-      high = middle;
-    }
-  }
-  return ussa76::at_geometric(low, offset);
+  return ussa76::from_density(kg_per_m3, offset);
 }
 
 State pressure_us_state(double lbf_per_ft2, double offset) noexcept {

@@ -16,17 +16,9 @@ ussa76::State geopotential_state(double metres, double offset) noexcept;
 ussa76::State geometric_feet_state(double feet, double offset) noexcept;
 ussa76::State geopotential_feet_state(double feet, double offset) noexcept;
 
-// The pressure altitude is the standard's; a day with an offset keeps the
-// standard's pressure there and shifts the temperature (as atmtable's
-// --pressure --offset does).
+// Pressure and density altitude on a day with an offset, as ussa76's own
+// from_pressure(p, dT) and from_density(rho, dT) answer them.
 ussa76::State pressure_state(double pascals, double offset) noexcept;
-
-// Density altitude on a day with an offset: the geometric altitude below
-// 86 km where that day's density equals the argument (its pressure is the
-// standard's, its temperature offset). A density that day reaches only at
-// or above 86 km, where the standard has no offset day, is invalid_offset;
-// one the standard reaches nowhere in -5..1000 km, or denser than that day
-// at -5 km, is out_of_range. Offset 0 is the standard's own from_density.
 ussa76::State density_state(double kg_per_m3, double offset) noexcept;
 
 // The same two with the input in its US customary unit (lbf/ft^2,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "airdata/airdata.h"
+#include "catalogue.h"
 #include "inputs.h"
 #include "kernel.h"
 #include "parts.h"
@@ -21,11 +22,8 @@ using namespace ussa76_python;
 
 namespace {
 
-constexpr int status_count = 4;
-static_assert(static_cast<int>(ussa76::Status::invalid_offset) == status_count - 1,
-              "the statuses are 0 .. status_count - 1");
-static_assert(static_cast<int>(airdata::Status::invalid_input) == status_count - 1,
-              "air data has as many statuses");
+constexpr int status_count = static_cast<int>(ussa76::status_count);
+static_assert(airdata::status_count == ussa76::status_count, "air data has as many statuses");
 
 // How many elements have each status, and the flat index of the first of
 // each (-1: none), in one pass.
@@ -108,26 +106,19 @@ py::list quantity_table() {
 PYBIND11_MODULE(_core, m) {
   m.doc() = "The compiled loops of ussa76; use the package's own functions.";
   bind_kernels(m);
+  bind_catalogue(m);
   m.def("status_summary", &status_summary, py::arg("status"),
         "(counts, first flat index) of each status");
   m.def("to_us_customary", &to_us_customary, py::arg("values"), py::arg("status"),
         py::arg("threads"), "the quantities of a result in US customary units");
   m.def("quantity_table", &quantity_table,
         "(index, short name, field, description, SI unit, US unit, US per SI) per quantity");
-  py::tuple statuses(status_count);
-  py::tuple air_statuses(status_count);
-  for (int k = 0; k < status_count; ++k) {
-    statuses[k] = ussa76::to_string(static_cast<ussa76::Status>(k));
-    air_statuses[k] = airdata::to_string(static_cast<airdata::Status>(k));
-  }
-  m.attr("status_phrases") = statuses;
   m.attr("min_altitude") = ussa76::min_altitude;
   m.attr("max_altitude") = ussa76::max_altitude;
   m.attr("max_temperature_offset") = ussa76::max_temperature_offset;
   m.attr("quantity_count") = ussa76::quantity_count;
   m.attr("min_part_size") = min_part_size;
   m.attr("default_threads") = default_threads;
-  m.attr("airdata_status_phrases") = air_statuses;
   m.attr("airdata_min_static_pressure") = airdata::min_static_pressure();
   m.attr("airdata_max_static_pressure") = airdata::max_static_pressure();
   m.attr("airdata_min_pressure_altitude") = airdata::min_pressure_altitude;

@@ -243,7 +243,8 @@ def test_every_function_broadcasts_its_arguments(shapes, shape):
 
 def test_error_policy():
     with pytest.raises(ValueError, match=r"^2 of 3 elements are outside the relations' range "
-                       r"\(static pressures .* Pa.*; the first, at index 0, is p 1000000000.0 Pa"):
+                       r"\(allowed: values the standard reaches below 86 km \(static pressures "
+                       r".* Pa.*; the first, at index 0, is p 1000000000.0 Pa"):
         airdata.pressure_altitude([1e9, 5000.0, 1e-3])
     with pytest.raises(ValueError, match="not air"):
         airdata.pressure_altitude(-5.0)

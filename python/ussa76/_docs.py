@@ -111,9 +111,9 @@ PRESSURE_OFFSET = """\
 DENSITY_OFFSET = """\
     temperature offset in K, broadcast with rho: the result is the geometric
     altitude below 86 km where the day with that offset has the density
-    rho (its pressure the standard's, its temperature offset), found by
-    bisection on the library's offset day to adjacent doubles. A density
-    that day reaches only at or above 86 km is invalid_offset.
+    rho (its pressure the standard's, its temperature offset), as the
+    library's from_density(rho, offset) finds it, to adjacent doubles. A
+    density that day reaches only at or above 86 km is invalid_offset.
 """
 
 

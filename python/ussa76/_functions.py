@@ -5,8 +5,8 @@ from . import _core, _docs, _inputs, _policy, _runner
 from ._results import State, StateArray
 from ._table import Status
 
-_OFFSET_RULE = (f"an offset must be finite, at most {_core.max_temperature_offset!r} K in "
-                "size, keep the temperature above 0 K, and be 0 at or above 86 km geometric")
+# What an offset must be: the library's sentence.
+_OFFSET_RULE = "allowed: " + _core.status_messages[Status.invalid_offset]
 
 
 def _range(e):

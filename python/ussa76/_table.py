@@ -57,29 +57,26 @@ def quantity_named(name):
                    f"({short}) or its attribute (temperature, density, ...)")
 
 
-class Status(enum.IntEnum):
-    """What an element of a result holds.
-
-    ok (0): the standard's values. out_of_range (1): the input is outside
-    -5..1000 km geometric, or a pressure or density the standard does not
-    reach there. not_a_number (2): the input, or its temperature offset, was
-    NaN: missing data. invalid_offset (3): a temperature offset that is not
-    finite, exceeds max_temperature_offset in size, makes the temperature
-    zero or negative, or is nonzero at or above 86 km. Every status but ok
-    comes with every quantity NaN.
-
-    An IntEnum, so it compares with the int8 status arrays:
-    ``s.status == ussa76.Status.ok``; ``ussa76.Status(s.status[i]).name``.
-    """
-
-    ok = 0
-    out_of_range = 1
-    not_a_number = 2
-    invalid_offset = 3
+class NamedStatus(enum.IntEnum):
+    """A library's statuses: an IntEnum, so it compares with the int8 status
+    arrays, printed by name."""
 
     def __str__(self):
         return self.name
 
 
-Status.__module__ = "ussa76"
-assert len(Status) == len(_core.status_phrases), "one Status per status of the library"
+def status_enum(name, module, names, sentences, summary):
+    """An enumeration of a library's statuses, named by the library, its
+    docstring the library's sentence of each (what it asks of the input)."""
+    status = NamedStatus(name, [(n, k) for k, n in enumerate(names)], module=module)
+    lines = "\n".join(f"{n} ({k}): allowed: {m}." for k, (n, m) in
+                       enumerate(zip(names, sentences)))
+    status.__doc__ = f"{summary}\n\n{lines}\n\nEvery status but ok comes with every value NaN."
+    return status
+
+
+Status = status_enum(
+    "Status", "ussa76", _core.status_names, _core.status_messages,
+    "What an element of a result holds, as the library names it. A NaN input or\n"
+    "offset is not_a_number, missing data. Compare with the int8 status arrays:\n"
+    "``s.status == ussa76.Status.ok``; ``ussa76.Status(s.status[i]).name``.")

@@ -35,11 +35,9 @@ input is missing data: NaN with status not_a_number, never an error.
 Inputs that are not real numbers are a TypeError, as in ussa76.
 """
 
-import enum
-
 import numpy as np
 
-from . import _core, _docs, _frames, _labels, _outputs, _policy, _runner
+from . import _core, _docs, _table, _frames, _labels, _outputs, _policy, _runner
 
 max_mach = _core.airdata_max_mach
 min_pressure_altitude = _core.airdata_min_pressure_altitude
@@ -48,35 +46,21 @@ min_static_pressure = _core.airdata_min_static_pressure
 max_static_pressure = _core.airdata_max_static_pressure
 
 
-class Status(enum.IntEnum):
-    """What an air data element holds: ok (0); out_of_range (1), beyond what
-    the standard reaches below 86 km or a Mach beyond max_mach; not_a_number
-    (2), an input was NaN; invalid_input (3), an input no air can have. Every
-    status but ok comes with every value NaN."""
-
-    ok = 0
-    out_of_range = 1
-    not_a_number = 2
-    invalid_input = 3
-
-    def __str__(self):
-        return self.name
-
-
-Status.__module__ = "ussa76.airdata"
-assert len(Status) == len(_core.airdata_status_phrases)
-_RANGE = (f"static pressures {min_static_pressure!r} to {max_static_pressure!r} Pa, pressure "
-          f"altitudes {min_pressure_altitude!r} to {max_pressure_altitude!r} m' and Mach "
-          f"numbers up to {max_mach!r}")
-_INVALID = ("no air has a pressure or temperature at or below zero, a negative speed, or a "
-            "dew point above its temperature")
+Status = _table.status_enum(
+    "Status", "ussa76.airdata", _core.airdata_status_names, _core.airdata_status_messages,
+    "What an air data element holds, as the library names it. A NaN input is\n"
+    "not_a_number, missing data.")
+# What each failing status asks of the input: the library's sentences.
+_RANGE = _core.airdata_status_messages[Status.out_of_range]
+_INVALID = _core.airdata_status_messages[Status.invalid_input]
 
 
 def _failure(status, what, rule):
     return _policy.Failure(
-        status, lambda e: f"{e.inputs()}: {what} ({rule})",
-        lambda e: (f"{e.count} of {e.size} elements are {what} ({rule}); the first, at index "
-                   f"{e.index}, is {e.inputs()} {_policy.nan_hint(Status(status).name)}"))
+        status, lambda e: f"{e.inputs()}: {what} (allowed: {rule})",
+        lambda e: (f"{e.count} of {e.size} elements are {what} (allowed: {rule}); the first, "
+                   f"at index {e.index}, is {e.inputs()} "
+                   f"{_policy.nan_hint(Status(status).name)}"))
 
 
 FAMILY = _policy.Family(Status, [

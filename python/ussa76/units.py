@@ -1,0 +1,162 @@
+"""Units, over airdata's one table (the table every face of the project
+looks units up in, with exact factors): conversions, the grammar of a
+typed quantity, the unit systems of atmtable's -u, and pint Quantities.
+
+    convert(value, from_unit, to_unit)   a number or array in one unit, in another
+    read(text, dimension, bare_unit)     "5000ft", "FL350", "29.92inHg", "15C": SI float
+    units(dimension=None)                the table's rows, as Unit
+    systems()                            {"si": {...}, "us": {...}, "aviation": {...}}
+
+Dimensions are named as airdata's are: "speed", "pressure", "temperature",
+"length", "density" and "temperature_difference" (a day's offset: 1 degC of
+difference is 1 K, 1 degF 5/9 K). Spellings are the table's, any of them
+("ft", "feet", "kt", "kts", "hPa", "inHg", "degC", "C", "FL"), ASCII letters
+in either case. Every refusal is a ValueError with the library's sentence.
+
+pint is optional: it is imported only when a Quantity arrives, and a
+Quantity's unit is looked up in the table by its symbol (so the factors
+are the table's and the results the same to the bit as atmtable's); a unit
+the table lacks is converted by pint itself.
+"""
+
+import sys
+from typing import NamedTuple
+
+import numpy as np
+
+from . import _core
+
+DIMENSIONS = tuple(_core.dimension_names)
+
+
+class Unit(NamedTuple):
+    """One row of the units table: SI = (value + offset) * factor."""
+
+    dimension: str
+    symbol: str
+    name: str
+    factor: float
+    offset: float
+    spellings: tuple
+
+
+Unit.__module__ = "ussa76.units"
+
+UNITS = tuple(Unit(DIMENSIONS[row[0]], *row[1:]) for row in _core.unit_table)
+
+
+class UnitError(ValueError):
+    """A refusal of the units table or of its grammar; `status` is the
+    library's name of it ("unknown_unit", "wrong_dimension", "not_a_number", ...)."""
+
+    def __init__(self, message, status):
+        super().__init__(message)
+        self.status = status
+
+
+UnitError.__module__ = "ussa76.units"
+
+
+def dimension_code(dimension):
+    try:
+        return DIMENSIONS.index(dimension)
+    except ValueError:
+        raise ValueError(f"unknown dimension {dimension!r}; the dimensions are "
+                         f"{', '.join(DIMENSIONS)}") from None
+
+
+def units(dimension=None):
+    """The table's units, of one dimension or all, in table order."""
+    if dimension is None:
+        return UNITS
+    dimension_code(dimension)
+    return tuple(u for u in UNITS if u.dimension == dimension)
+
+
+def read(text, dimension, bare_unit=None):
+    """The SI value of `text` read as a quantity of `dimension`: a number
+    (ASCII or Unicode minus, an exponent), an optional space and an optional
+    unit of the table ("5000ft", "FL 350", "-40 degF"); a bare number is in
+    `bare_unit` (None: a unit must be typed). UnitError (a ValueError) with
+    the library's sentence when it is no such quantity."""
+    if not isinstance(text, str):
+        raise TypeError(f"read takes a text, not {type(text).__name__}")
+    status, value, _, _, why = _core.read_quantity(text, dimension_code(dimension),
+                                                   bare_unit or "")
+    if status != "ok":
+        raise UnitError(f"{text!r} is not a {dimension.replace('_', ' ')} ({status}); "
+                        f"allowed: {why}", status)
+    return value
+
+
+def convert(value, from_unit, to_unit):
+    """`value` (a number or array-like) in `from_unit` expressed in `to_unit`,
+    both spellings of the table and of one dimension: a float for a number,
+    a float64 array otherwise. UnitError for an unknown spelling or two
+    dimensions."""
+    scalar = np.ndim(value) == 0
+    values = np.asarray(value, dtype=np.float64)
+    status, out, why = _core.convert_array(values, str(from_unit), str(to_unit))
+    if status != "ok":
+        raise UnitError(f"cannot convert {from_unit!r} to {to_unit!r} ({status}); allowed: "
+                        f"{why}", status)
+    return float(out) if scalar else out
+
+
+def systems():
+    """The unit systems of atmtable's -u, as {system: {dimension: symbol}}."""
+    return {name: dict(zip(DIMENSIONS, symbols)) for name, symbols in _core.unit_systems()}
+
+
+SYSTEMS = tuple(name for name, _ in _core.unit_systems())
+
+
+def system_unit(system, dimension):
+    """The symbol of the unit `system` shows `dimension` in."""
+    for name, symbols in _core.unit_systems():
+        if name == system:
+            return symbols[dimension_code(dimension)]
+    words = " or ".join(repr(s) for s in SYSTEMS)
+    raise ValueError(f"units must be {words}, not {system!r}")
+
+
+# pint -------------------------------------------------------------------
+
+def is_quantity(x):
+    """A pint Quantity (pint is looked for only if the program imported it)."""
+    pint = sys.modules.get("pint")
+    return pint is not None and isinstance(x, pint.Quantity)
+
+
+def _spelling(unit):
+    return format(unit, "~C").replace("**", "^").replace("°", "deg").replace(" ", "")
+
+
+def _pint_unit(symbol):
+    """A symbol of the table as pint writes it."""
+    return {"m'": "m", "1": "dimensionless", "": "dimensionless", "degC": "degC",
+            "degF": "degF", "degR": "degR"}.get(symbol, symbol.replace("^", "**"))
+
+
+def from_quantity(q, dimension, unit):
+    """The magnitude of Quantity `q` in the table's `unit` of `dimension`
+    (a number or an array)."""
+    magnitude = q.magnitude
+    if dimension is None:  # a Mach number
+        return q.to("dimensionless").magnitude
+    spelling = _spelling(q.units)
+    status, out, _ = _core.convert_array(np.asarray(magnitude, dtype=np.float64), spelling,
+                                         unit, dimension_code(dimension))
+    if status == "ok":
+        return float(out) if np.ndim(magnitude) == 0 else out
+    if status == "wrong_dimension":
+        raise UnitError(f"a Quantity in {q.units} is not a {dimension.replace('_', ' ')}",
+                        status)
+    target = _pint_unit(unit)
+    if dimension == "temperature_difference":
+        target = "delta_degC" if unit == "K" else target
+    return q.to(target).magnitude
+
+
+def to_quantity(registry, values, unit):
+    return registry.Quantity(values, _pint_unit(unit))
