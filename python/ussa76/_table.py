@@ -69,8 +69,8 @@ def status_enum(name, module, names, sentences, summary):
     """An enumeration of a library's statuses, named by the library, its
     docstring the library's sentence of each (what it asks of the input)."""
     status = NamedStatus(name, [(n, k) for k, n in enumerate(names)], module=module)
-    lines = "\n".join(f"{n} ({k}): allowed: {m}." for k, (n, m) in
-                       enumerate(zip(names, sentences)))
+    lines = "\n".join(f"{n} ({k})" + (f": allowed: {m}." if k else f": {m}.")
+                       for k, (n, m) in enumerate(zip(names, sentences)))
     status.__doc__ = f"{summary}\n\n{lines}\n\nEvery status but ok comes with every value NaN."
     return status
 

@@ -4,6 +4,7 @@ typed quantity, the unit systems of atmtable's -u, and pint Quantities.
 
     convert(value, from_unit, to_unit)   a number or array in one unit, in another
     read(text, dimension, bare_unit)     "5000ft", "FL350", "29.92inHg", "15C": SI float
+    parse(text, dimension, bare_unit)    the same with the unit it was read in
     units(dimension=None)                the table's rows, as Unit
     systems()                            {"si": {...}, "us": {...}, "aviation": {...}}
 
@@ -81,12 +82,31 @@ def read(text, dimension, bare_unit=None):
     the library's sentence when it is no such quantity."""
     if not isinstance(text, str):
         raise TypeError(f"read takes a text, not {type(text).__name__}")
-    status, value, _, _, why = _core.read_quantity(text, dimension_code(dimension),
-                                                   bare_unit or "")
+    return parse(text, dimension, bare_unit).value
+
+
+class Reading(NamedTuple):
+    """What parse() made of a text: the SI `value`, the `unit` symbol it was
+    read in and whether it was `bare` (no unit typed)."""
+
+    value: float
+    unit: str
+    bare: bool
+
+
+Reading.__module__ = "ussa76.units"
+
+
+def parse(text, dimension, bare_unit=None):
+    """read()'s value with the unit it was read in: a Reading."""
+    if not isinstance(text, str):
+        raise TypeError(f"parse takes a text, not {type(text).__name__}")
+    status, value, unit, bare, why = _core.read_quantity(text, dimension_code(dimension),
+                                                         bare_unit or "")
     if status != "ok":
         raise UnitError(f"{text!r} is not a {dimension.replace('_', ' ')} ({status}); "
                         f"allowed: {why}", status)
-    return value
+    return Reading(value, unit, bare)
 
 
 def convert(value, from_unit, to_unit):
