@@ -153,6 +153,12 @@ Quantities
 
 # Air data: the same layout, from one table of the functions' words.
 AIR_KEYWORDS = """\
+units : "si", "us" or "aviation", keyword only, default "si"
+    the unit system of bare numbers in and of the results out, as atmtable's
+    -u: "us" ft, ft/s, lbf/ft^2, degrees R, slug/ft^3; "aviation" ft, kt,
+    hPa, degrees C, kg/m^3 (ussa76.units.systems()). pint Quantities are
+    taken in any unit of their dimension, converted through the units
+    table, and give Quantities back.
 errors : "raise" or "nan", keyword only, default "raise"
     "raise": an element outside the relations' range, or an input no air
     can have, raises ValueError naming the range and how many elements.
@@ -208,7 +214,7 @@ offset : float or array-like, default 0.0
 AIR_FUNCTIONS = {
     "pressure_altitude": (
         "The pressure altitude of a static pressure.",
-        "p : float or array-like\n    static pressure, Pa.\n",
+        "pressure : float or array-like\n    static pressure p, Pa.\n",
         "H_p, m': the geopotential altitude where the standard's pressure is p\n"
         "(closed form in each layer)."),
     "standard_pressure": (
@@ -222,41 +228,42 @@ AIR_FUNCTIONS = {
     "altimeter_setting": (
         "The altimeter setting (QNH) of a station.",
         "station_pressure : float or array-like\n    the station's static pressure, Pa.\n"
-        "elevation : float or array-like\n    the station's elevation, m' (geopotential; "
+        "station_elevation : float or array-like\n    the station's elevation, m' (geopotential; "
         "within 0.5 m of metres\n    below 9 km).\n",
         "p_set = p_std(H_p(station_pressure) - elevation), Pa: the setting with\n"
         "which the station's altimeter reads its elevation."),
     "indicated_altitude": (
-        "What an altimeter set to `setting` reads at static pressure p.",
-        "p : float or array-like\n    static pressure, Pa.\n"
-        "setting : float or array-like\n    altimeter setting, Pa.\n",
+        "What an altimeter set to `altimeter_setting` reads at static pressure p.",
+        "pressure : float or array-like\n    static pressure p, Pa.\n"
+        "altimeter_setting : float or array-like\n    altimeter setting, Pa.\n",
         "h_i = H_p(p) - H_p(setting), m'."),
     "pressure_altitude_from_indicated": (
-        "The pressure altitude where an altimeter set to `setting` reads `indicated`.",
-        "indicated : float or array-like\n    indicated altitude, m'.\n"
-        "setting : float or array-like\n    altimeter setting, Pa.\n",
+        "The pressure altitude where an altimeter set to `altimeter_setting` reads\n"
+        "`indicated_altitude`.",
+        "indicated_altitude : float or array-like\n    indicated altitude, m'.\n"
+        "altimeter_setting : float or array-like\n    altimeter setting, Pa.\n",
         "H_p = indicated + H_p(setting), m'; the static pressure there is\n"
         "standard_pressure(H_p)."),
     "air_density": (
         "The density of dry air.",
-        "p : float or array-like\n    static pressure, Pa.\n"
-        "T : float or array-like\n    air temperature, K.\n",
+        "pressure : float or array-like\n    static pressure p, Pa.\n"
+        "temperature : float or array-like\n    air temperature T, K.\n",
         "rho = p*M0/(R*T), kg/m^3."),
     "humid_air_density": (
         "The density of moist air from its dew point.",
-        "p : float or array-like\n    static pressure, Pa.\n"
-        "T : float or array-like\n    air temperature, K.\n"
+        "pressure : float or array-like\n    static pressure p, Pa.\n"
+        "temperature : float or array-like\n    air temperature T, K.\n"
         "dewpoint : float or array-like\n    dew point, K; above T is invalid_input.\n",
         "rho = p*M0/(R*T_v), kg/m^3, with the Magnus form's vapour pressure and\n"
         "the virtual temperature T_v."),
     "density_altitude": (
         "The density altitude of air at static pressure p and temperature T, or of a density.",
-        "p : float or array-like\n    static pressure, Pa.\n"
-        "T : float or array-like\n    air temperature, K.\n"
+        "pressure : float or array-like\n    static pressure p, Pa.\n"
+        "temperature : float or array-like\n    air temperature T, K.\n"
         "dewpoint : float, array-like or None, default None\n    dew point, K; None for dry "
         "air. With a dew point the density is the\n    moist air's (humid_air_density); a dew "
         "point above T is invalid_input.\n"
-        "density : float or array-like, keyword only\n    instead of p and T: the air's "
+        "density : float or array-like, keyword only\n    instead of pressure and temperature: the air's "
         "density, kg/m^3.\n",
         "The geopotential altitude (m') where the standard's density is the\n"
         "air's; on a standard day it is the pressure altitude."),
@@ -265,8 +272,8 @@ AIR_FUNCTIONS = {
 AIRSPEED_FUNCTIONS = {
     "airspeeds": (
         "The four airspeeds and the pressures of a flight condition, from one of them.",
-        "p : float or array-like\n    static pressure, Pa.\n"
-        "T : float or array-like\n    the air's static temperature, K.\n"),
+        "pressure : float or array-like\n    static pressure p, Pa.\n"
+        "temperature : float or array-like\n    the air's static temperature T, K.\n"),
     "airspeeds_at_pressure_altitude": (
         "The airspeeds at a pressure altitude on an offset day, from one of them.",
         "h : float or array-like\n    pressure altitude, m' (p = p_std(h), "

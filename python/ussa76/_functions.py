@@ -1,7 +1,8 @@
 """The package's functions: arguments checked and broadcast here, the loop
 in the compiled core, the error policy applied to what it returns."""
 
-from . import _core, _docs, _inputs, _policy, _runner
+from . import _core, _docs, _inputs, _policy, _runner, _units_io
+from . import units as _units
 from ._results import State, StateArray
 from ._table import Status
 
@@ -42,24 +43,41 @@ FAMILY = _policy.Family(Status, [
     _policy.Failure(Status.invalid_offset, _offset_one, _offset_many),
 ])
 
+_PLAIN = (float, int)
+
 # The kind of each function's input, as to_xarray names its coordinate.
 _KIND = {"at_geometric": "Z", "at_geopotential": "H", "at_geometric_feet": "Z",
          "at_geopotential_feet": "H", "from_pressure": "p", "from_density": "rho"}
 
 
 def _run(kernel, param, x, offset, errors, threads, units="si"):
-    outcome = _runner.run(kernel, FAMILY, [(param, x), ("offset", offset)], ("", "K"),
-                          errors, threads)
+    named = [(param, x), ("offset", offset)]
+    registry = None
+    if (type(x) not in _PLAIN or type(offset) not in _PLAIN) and (
+            _units.is_quantity(x) or _units.is_quantity(offset)):
+        # pint Quantities in the kernel's own input unit (and the offset in
+        # K), through the units table.
+        unit = kernel.input_range[1]
+        dimension = "density" if param == "rho" else "pressure" if param == "p" else "length"
+        edge, named = _units_io.arguments(
+            named, {param: (dimension, unit), "offset": ("temperature_difference", "K")}, "si")
+        registry = edge.registry
+    outcome = _runner.run(kernel, FAMILY, named, ("", "K"), errors, threads)
     if outcome.scalar:
         if isinstance(outcome.status, int):  # the path of Python numbers
-            return State._make(outcome.values, outcome.status, units)
-        return State([float(v) for v in outcome.values], int(outcome.status), units)
+            state = State._make(outcome.values, outcome.status, units)
+        else:
+            state = State([float(v) for v in outcome.values], int(outcome.status), units)
+        state._registry = registry
+        return state
     first = None
     if outcome.first is not None:
         name, unit = kernel.input_range[:2]
         first = (_KIND[kernel.name.replace("_us", "")], unit, name, outcome.first)
+    if outcome.labels is not None or outcome.lazy:
+        registry = None
     return StateArray._make(outcome.values, outcome.status, outcome.labels, first,
-                            _units=units)
+                            _units=units, _registry=registry)
 
 
 def at_geometric(z, offset=0.0, *, errors="raise", threads=None):

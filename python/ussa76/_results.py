@@ -9,6 +9,7 @@ deepcopy. Each quantity is a read-only float64 array of the input's shape.
 import numpy as np
 
 from . import _core, _frames, _outputs
+from . import units as _units
 from ._table import QUANTITIES, Status, quantity_named
 
 UNITS = ("si", "us")
@@ -33,7 +34,7 @@ class State:
     with their units. A State pickles and copies.
     """
 
-    __slots__ = ("_values", "_status", "_units")
+    __slots__ = ("_values", "_status", "_units", "_registry")
 
     def __init__(self, values, status, units="si"):
         if len(values) != len(QUANTITIES) or units not in UNITS:
@@ -41,6 +42,7 @@ class State:
         self._values = tuple(float(v) for v in values)
         self._status = Status(status)
         self._units = units
+        self._registry = None  # pint's, when Quantities came in
 
     @classmethod
     def _make(cls, values, status, units):
@@ -49,6 +51,7 @@ class State:
         state._values = values
         state._status = _STATUSES[status]
         state._units = units
+        state._registry = None
         return state
 
     @property
@@ -63,7 +66,7 @@ class State:
 
     def __getitem__(self, name):
         """The quantity of a short name or attribute: s["rho"] is s.density."""
-        return self._values[quantity_named(name).index]
+        return _quantity(self, quantity_named(name).index)
 
     def to_us_customary(self):
         """The same state with every quantity in its US customary unit
@@ -74,7 +77,9 @@ class State:
         values = _core.to_us_customary([np.array([v]) for v in self._values],
                                        np.array([self._status], np.int8), 1)
         values = [float(v[0]) for v in values]
-        return State(values, self._status, "us")
+        state = State(values, self._status, "us")
+        state._registry = self._registry
+        return state
 
     def _asdict(self):
         return {q.short_name: self._values[q.index] for q in QUANTITIES}
@@ -113,7 +118,7 @@ class StateArray(_outputs.Outputs):
     ``compute()`` gives the StateArray in memory.
     """
 
-    __slots__ = ("_units",)
+    __slots__ = ("_units", "_registry")
     OUTPUTS = tuple(q.field_name for q in QUANTITIES)
     STATUS = Status
 
@@ -121,10 +126,15 @@ class StateArray(_outputs.Outputs):
         if units not in UNITS:
             raise ValueError("a StateArray's units are 'si' or 'us'")
         self._units = units
+        self._registry = None
         super().__init__(values, status, labels, first)
 
     def _extra(self):
-        return {"_units": self._units}
+        return {"_units": self._units, "_registry": self._registry}
+
+    def __reduce__(self):
+        return (StateArray._rebuild, (self._values, self._status, self._labels, self._first,
+                                      self._units))
 
     @classmethod
     def _rebuild(cls, values, status, labels, first, units):
@@ -151,11 +161,13 @@ class StateArray(_outputs.Outputs):
         indexes the elements as numpy does: a State where numpy gives one
         element, a StateArray otherwise."""
         if isinstance(key, str):
-            return self._values[quantity_named(key).index]
+            return _quantity(self, quantity_named(key).index)
         values, status, labels, first = self._indexed(key)
         if np.ndim(status) == 0:
-            return State([float(v) for v in values], int(status), self._units)
-        return StateArray._make(values, status, labels, first, _units=self._units)
+            state = State([float(v) for v in values], int(status), self._units)
+            state._registry = self._registry
+            return state
+        return StateArray._make(values, status, labels, first, **self._extra())
 
     def to_us_customary(self, *, threads=None):
         """The same states with every quantity in its US customary unit (threads:
@@ -166,7 +178,8 @@ class StateArray(_outputs.Outputs):
             values = _lazy_us_customary(self._values, self._status, threads)
         else:
             values = _core.to_us_customary(self._values, self._status, threads)
-        return StateArray._make(values, self._status, self._labels, self._first, _units="us")
+        return StateArray._make(values, self._status, self._labels, self._first, _units="us",
+                                _registry=self._registry)
 
     def columns(self):
         return [(q.short_name, self._values[q.index], q.unit(self._units), q.description)
@@ -207,11 +220,20 @@ def _us_block(*arrays, threads):
     return _core.to_us_customary(values, np.ascontiguousarray(status, dtype=np.int8), threads)
 
 
+def _quantity(result, i):
+    """Quantity i of a State or StateArray: a pint Quantity in its unit when
+    Quantities came in."""
+    value = result._values[i]
+    if result._registry is None:
+        return value
+    return _units.to_quantity(result._registry, value, QUANTITIES[i].unit(result._units))
+
+
 for _q in QUANTITIES:
     setattr(State, _q.field_name,
-            property(lambda self, i=_q.index: self._values[i], doc=_quantity_doc(_q, "a float")))
+            property(lambda self, i=_q.index: _quantity(self, i), doc=_quantity_doc(_q, "a float")))
     setattr(StateArray, _q.field_name,
-            property(lambda self, i=_q.index: self._values[i],
+            property(lambda self, i=_q.index: _quantity(self, i),
                      doc=_quantity_doc(_q, "a read-only float64 array")))
 del _q
 State.__module__ = "ussa76"

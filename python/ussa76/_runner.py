@@ -50,15 +50,20 @@ def run(kernel, family, named, units, errors, threads, first=0):
     """The Outcome of `kernel` over `named`, a list of (name, argument),
     whose units (for messages) are `units`; argument `first` is the input
     a result may make its coordinate."""
-    _inputs.choice(errors, "errors", _policy.ERRORS)
+    if errors != "raise" and errors != "nan":
+        _inputs.choice(errors, "errors", _policy.ERRORS)
+    if threads is None:
+        for _, v in named:
+            if type(v) not in _PLAIN:
+                break
+        else:
+            # Python numbers: no arrays. A failure under errors="raise" takes
+            # the general path, which words the message.
+            values, status = kernel.one([float(v) for _, v in named])
+            if status not in family.failed or errors == "nan":
+                return Outcome(values, status, True)
     names = tuple(name for name, _ in named)
     args = [value for _, value in named]
-    if threads is None and all(type(v) in _PLAIN for v in args):
-        # Python numbers: no arrays. A failure under errors="raise" takes the
-        # general path, which words the message.
-        values, status = kernel.one([float(v) for v in args])
-        if status not in family.failed or errors == "nan":
-            return Outcome(values, status, True)
     block = functools.partial(_block, kernel, family, names, tuple(units), errors, threads)
     if any(_labels.is_dataarray(v) for v in args):
         return _run_xarray(block, kernel, names, args, threads, first)

@@ -37,7 +37,8 @@ Inputs that are not real numbers are a TypeError, as in ussa76.
 
 import numpy as np
 
-from . import _core, _docs, _table, _frames, _labels, _outputs, _policy, _runner
+from . import _core, _docs, _frames, _labels, _outputs, _policy, _runner, _table, _units_io
+from . import units as _units
 
 max_mach = _core.airdata_max_mach
 min_pressure_altitude = _core.airdata_min_pressure_altitude
@@ -68,16 +69,32 @@ FAMILY = _policy.Family(Status, [
     _failure(Status.invalid_input, "not air", _INVALID),
 ])
 
-# The unit of each argument, for messages and attrs.
-_UNITS = {"p": "Pa", "station_pressure": "Pa", "setting": "Pa", "elevation": "m'", "T": "K",
-          "dewpoint": "K", "cas": "m/s", "eas": "m/s", "tas": "m/s", "mach": "",
-          "pressure_altitude": "m'", "indicated": "m'", "density": "kg/m^3", "h": "m'",
-          "z": "m", "offset": "K"}
+def _specs():
+    """Each argument's (dimension or None, SI unit) by name: the library's
+    description of its functions, and the Python face's own further names."""
+    specs = {"h": ("length", "m'"), "z": ("length", "m"),
+             "offset": ("temperature_difference", "K")}
+    for f in _core.functions():
+        for a in f["arguments"]:
+            specs[a["name"]] = (a["dimension"], a["unit"])
+    return specs
 
 
-def _run(kernel, named, errors, threads, first=0):
-    return _runner.run(kernel, FAMILY, named, [_UNITS[n] for n, _ in named], errors, threads,
-                       first)
+_SPECS = _specs()
+
+# What each argument is called in messages: the short symbols of the
+# relations for the two every function takes.
+_LABELS = {"pressure": "p", "temperature": "T"}
+
+
+def _run(kernel, named, errors, threads, system, first=0):
+    """(Outcome, Edge) of `kernel` over `named` taken in `system`'s units or
+    as Quantities."""
+    edge, named = _units_io.arguments(named, _SPECS, system)
+    labels = [(_LABELS.get(n, n), v) for n, v in named]
+    outcome = _runner.run(kernel, FAMILY, labels, [_SPECS[n][1] for n, _ in named], errors,
+                          threads, first)
+    return outcome, edge
 
 
 def _labelled(outcome, data, name, unit):
@@ -102,99 +119,136 @@ def _labelled(outcome, data, name, unit):
                                                name=name or "status", attrs=attrs)
 
 
-def _one_value(outcome, name, unit, return_status):
-    value = _labelled(outcome, outcome.values[0], name, unit)
+def _one_value(run, name, dimension, si_unit, return_status):
+    outcome, edge = run
+    unit = edge.unit(dimension, si_unit)
+    values = _units_io.result(edge, outcome.values[0], dimension, si_unit)
+    value = _labelled(outcome, values, name, unit)
+    if outcome.labels is None and not outcome.lazy:
+        value = _units_io.quantity(edge, value, unit)
     if not return_status:
         return value
     return value, _labelled(outcome, outcome.status, None, None)
 
 
-def pressure_altitude(p, *, errors="raise", return_status=False, threads=None):
-    return _one_value(_run(_core.pressure_altitude, [("p", p)], errors, threads),
-                      "pressure_altitude", "m'", return_status)
+def pressure_altitude(pressure, *, units="si", errors="raise", return_status=False,
+                      threads=None):
+    return _one_value(_run(_core.pressure_altitude, [("pressure", pressure)], errors, threads,
+                           units), "pressure_altitude", "length", "m'", return_status)
 
 
-def standard_pressure(pressure_altitude, *, errors="raise", return_status=False, threads=None):
+def standard_pressure(pressure_altitude, *, units="si", errors="raise", return_status=False,
+                      threads=None):
     return _one_value(_run(_core.standard_pressure, [("pressure_altitude", pressure_altitude)],
-                           errors, threads), "standard_pressure", "Pa", return_status)
+                           errors, threads, units), "pressure", "pressure", "Pa", return_status)
 
 
-def standard_temperature(pressure_altitude, *, errors="raise", return_status=False,
+def standard_temperature(pressure_altitude, *, units="si", errors="raise", return_status=False,
                          threads=None):
     return _one_value(_run(_core.standard_temperature,
-                           [("pressure_altitude", pressure_altitude)], errors, threads),
-                      "standard_temperature", "K", return_status)
+                           [("pressure_altitude", pressure_altitude)], errors, threads, units),
+                      "temperature", "temperature", "K", return_status)
 
 
-def altimeter_setting(station_pressure, elevation, *, errors="raise", return_status=False,
-                      threads=None):
-    return _one_value(_run(_core.altimeter_setting, [("station_pressure", station_pressure),
-                                                     ("elevation", elevation)], errors, threads),
-                      "altimeter_setting", "Pa", return_status)
+def altimeter_setting(station_pressure, station_elevation, *, units="si", errors="raise",
+                      return_status=False, threads=None):
+    return _one_value(_run(_core.altimeter_setting,
+                           [("station_pressure", station_pressure),
+                            ("station_elevation", station_elevation)], errors, threads, units),
+                      "altimeter_setting", "pressure", "Pa", return_status)
 
 
-def indicated_altitude(p, setting, *, errors="raise", return_status=False, threads=None):
-    return _one_value(_run(_core.indicated_altitude, [("p", p), ("setting", setting)], errors,
-                           threads), "indicated_altitude", "m'", return_status)
+def indicated_altitude(pressure, altimeter_setting, *, units="si", errors="raise",
+                       return_status=False, threads=None):
+    return _one_value(_run(_core.indicated_altitude, [("pressure", pressure),
+                                                      ("altimeter_setting", altimeter_setting)],
+                           errors, threads, units),
+                      "indicated_altitude", "length", "m'", return_status)
 
 
-def pressure_altitude_from_indicated(indicated, setting, *, errors="raise", return_status=False,
-                                     threads=None):
+def pressure_altitude_from_indicated(indicated_altitude, altimeter_setting, *, units="si",
+                                     errors="raise", return_status=False, threads=None):
     return _one_value(_run(_core.pressure_altitude_from_indicated,
-                           [("indicated", indicated), ("setting", setting)], errors, threads),
-                      "pressure_altitude", "m'", return_status)
+                           [("indicated_altitude", indicated_altitude),
+                            ("altimeter_setting", altimeter_setting)], errors, threads, units),
+                      "pressure_altitude", "length", "m'", return_status)
 
 
-def air_density(p, T, *, errors="raise", return_status=False, threads=None):
-    return _one_value(_run(_core.air_density, [("p", p), ("T", T)], errors, threads),
-                      "density", "kg/m^3", return_status)
+def air_density(pressure, temperature, *, units="si", errors="raise", return_status=False,
+                threads=None):
+    return _one_value(_run(_core.air_density, [("pressure", pressure),
+                                               ("temperature", temperature)],
+                           errors, threads, units), "density", "density", "kg/m^3",
+                      return_status)
 
 
-def humid_air_density(p, T, dewpoint, *, errors="raise", return_status=False, threads=None):
-    return _one_value(_run(_core.humid_air_density, [("p", p), ("T", T), ("dewpoint", dewpoint)],
-                           errors, threads), "density", "kg/m^3", return_status)
+def humid_air_density(pressure, temperature, dewpoint, *, units="si", errors="raise",
+                      return_status=False, threads=None):
+    return _one_value(_run(_core.humid_air_density,
+                           [("pressure", pressure), ("temperature", temperature),
+                            ("dewpoint", dewpoint)], errors, threads, units),
+                      "density", "density", "kg/m^3", return_status)
 
 
-def density_altitude(p=None, T=None, dewpoint=None, *, density=None, errors="raise",
-                     return_status=False, threads=None):
+def density_altitude(pressure=None, temperature=None, dewpoint=None, *, density=None,
+                     units="si", errors="raise", return_status=False, threads=None):
     if density is not None:
-        if p is not None or T is not None or dewpoint is not None:
-            raise TypeError("density_altitude takes a density, or p and T (and a dewpoint), "
-                            "not both")
-        outcome = _run(_core.density_altitude, [("density", density)], errors, threads)
-    elif p is None or T is None:
-        raise TypeError("density_altitude takes p and T (and a dewpoint), or density=")
+        if pressure is not None or temperature is not None or dewpoint is not None:
+            raise TypeError("density_altitude takes a density, or a pressure and a temperature "
+                            "(and a dewpoint), not both")
+        run = _run(_core.density_altitude, [("density", density)], errors, threads, units)
+    elif pressure is None or temperature is None:
+        raise TypeError("density_altitude takes a pressure and a temperature (and a "
+                        "dewpoint), or density=")
     elif dewpoint is None:
-        outcome = _run(_core.density_altitude_of_air, [("p", p), ("T", T)], errors, threads)
+        run = _run(_core.density_altitude_of_air,
+                   [("pressure", pressure), ("temperature", temperature)], errors, threads,
+                   units)
     else:
-        outcome = _run(_core.density_altitude_of_humid_air,
-                       [("p", p), ("T", T), ("dewpoint", dewpoint)], errors, threads)
-    return _one_value(outcome, "density_altitude", "m'", return_status)
+        run = _run(_core.density_altitude_of_humid_air,
+                   [("pressure", pressure), ("temperature", temperature),
+                    ("dewpoint", dewpoint)], errors, threads, units)
+    return _one_value(run, "density_altitude", "length", "m'", return_status)
 
 
 class Airspeeds(_outputs.Outputs):
     """All four airspeeds of one flight condition (or of every element) and
-    its pressures: ``cas``, ``eas``, ``tas`` (m/s), ``mach``,
-    ``impact_pressure`` q_c and ``dynamic_pressure`` q (Pa), floats for
-    float inputs and read-only float64 arrays otherwise; ``status`` a Status
-    or an int8 array of Status values, ``status_names`` the names.
+    its pressures: ``cas``, ``eas``, ``tas``, ``mach``, ``impact_pressure``
+    q_c and ``dynamic_pressure`` q, in m/s and Pa (or the units= system's,
+    ``units`` names them), floats for float inputs and read-only float64
+    arrays otherwise (pint Quantities when Quantities came in); ``status`` a
+    Status or an int8 array of Status values, ``status_names`` the names.
 
     Indexes, iterates and pickles as a StateArray does; ``to_pandas()`` and
     ``to_xarray()`` give a frame and a Dataset with units, keeping a Series'
     index or a DataArray's coords. Of dask inputs it is lazy until
     ``compute()``."""
 
-    __slots__ = ()
+    __slots__ = ("_units", "_registry")
     FIELDS = ("cas", "eas", "tas", "mach", "impact_pressure", "dynamic_pressure")
     OUTPUTS = FIELDS
     UNITS = ("m/s", "m/s", "m/s", "1", "Pa", "Pa")
+    DIMENSIONS = ("speed", "speed", "speed", None, "pressure", "pressure")
     LONG_NAMES = ("calibrated airspeed", "equivalent airspeed", "true airspeed", "Mach number",
                   "impact pressure", "dynamic pressure")
     STATUS = Status
 
+    def __init__(self, values, status, labels=None, first=None, units=UNITS):
+        self._units = tuple(units)
+        self._registry = None
+        super().__init__(values, status, labels, first)
+
+    def _extra(self):
+        return {"_units": self._units, "_registry": None}
+
     @classmethod
-    def _rebuild(cls, values, status, labels=None, first=None):
-        return cls(values, status, labels, first)
+    def _rebuild(cls, values, status, labels=None, first=None, units=UNITS, registry=None):
+        return cls(values, status, labels, first, units)
+
+    @property
+    def units(self):
+        """The unit of each field, in FIELDS order."""
+        return dict(zip(self.FIELDS, self._units))
 
     @property
     def status(self):
@@ -213,10 +267,11 @@ class Airspeeds(_outputs.Outputs):
                 raise KeyError(f"unknown airspeed {key!r}; there are "
                                f"{', '.join(self.FIELDS)}") from None
         values, status, labels, first = self._indexed(key)
-        return Airspeeds._make(values, status, labels, first)
+        return Airspeeds._make(values, status, labels, first, _units=self._units,
+                               _registry=self._registry)
 
     def columns(self):
-        return [(f, v, u, n) for f, v, u, n in zip(self.FIELDS, self._values, self.UNITS,
+        return [(f, v, u, n) for f, v, u, n in zip(self.FIELDS, self._values, self._units,
                                                     self.LONG_NAMES)]
 
     def dataset_attrs(self):
@@ -228,12 +283,20 @@ class Airspeeds(_outputs.Outputs):
         parts = ", ".join(f"{f}={float(v)!r}" for f, v in zip(self.FIELDS, self._values))
         return f"Airspeeds(status={Status(int(self._status)).name}, {parts})"
 
+    def __reduce__(self):
+        return (Airspeeds._rebuild, (self._values, self._status, self._labels, self._first,
+                                     self._units))
+
 
 def _speed_value(k):
     def get(self):
         v = self._values[k]
-        return float(v) if not self.lazy and self._status.ndim == 0 else v
-    get.__doc__ = f"{Airspeeds.LONG_NAMES[k]}, {Airspeeds.UNITS[k]}"
+        if not self.lazy and self._status.ndim == 0:
+            v = float(v)
+        if self._registry is not None:
+            return _units.to_quantity(self._registry, v, self._units[k])
+        return v
+    get.__doc__ = f"{Airspeeds.LONG_NAMES[k]}, {Airspeeds.UNITS[k]} (or the units= system's)"
     return property(get)
 
 
@@ -253,16 +316,26 @@ def _given_speed(function, cas, eas, tas, mach):
     return given[0]
 
 
-def _airspeeds(kernels, speed, where, kind, errors, threads):
+def _airspeeds(kernels, speed, where, kind, errors, threads, system):
     """An Airspeeds of kernels[name of the speed] over (speed, *where), the
     first of `where` its coordinate, of `kind` (kind, unit, long name)."""
-    name, value = speed
-    outcome = _run(kernels[_SPEEDS.index(name)], [speed] + where, errors, threads, first=1)
+    outcome, edge = _run(kernels[_SPEEDS.index(speed[0])], [speed] + where, errors, threads,
+                         system, first=1)
+    values = [_units_io.result(edge, v, d, u)
+              for v, d, u in zip(outcome.values, Airspeeds.DIMENSIONS, Airspeeds.UNITS)]
+    units = [edge.unit(d, u) for d, u in zip(Airspeeds.DIMENSIONS, Airspeeds.UNITS)]
+    registry = None if outcome.labels is not None or outcome.lazy else edge.registry
     if outcome.scalar:
-        values = [np.asarray(v, dtype=float) for v in outcome.values]
-        return Airspeeds._make(values, np.asarray(outcome.status, "int8"))
-    first = None if outcome.first is None else kind + (outcome.first,)
-    return Airspeeds._make(outcome.values, outcome.status, outcome.labels, first)
+        return Airspeeds._make([np.asarray(v, dtype=float) for v in values],
+                               np.asarray(outcome.status, "int8"), _units=tuple(units),
+                               _registry=registry)
+    first = None
+    if outcome.first is not None:
+        dimension, si_unit = _SPECS[where[0][0]]
+        first = (kind[0], edge.unit(dimension, si_unit), kind[2],
+                 _units_io.result(edge, outcome.first, dimension, si_unit))
+    return Airspeeds._make(values, outcome.status, outcome.labels, first, _units=tuple(units),
+                           _registry=registry)
 
 
 _AT_PRESSURE = (_core.airspeeds_cas, _core.airspeeds_eas, _core.airspeeds_tas,
@@ -275,24 +348,25 @@ _AT_GEOMETRIC = (_core.airspeeds_at_geometric_cas, _core.airspeeds_at_geometric_
                  _core.airspeeds_at_geometric_tas, _core.airspeeds_at_geometric_mach)
 
 
-def airspeeds(p, T, *, cas=None, eas=None, tas=None, mach=None, errors="raise", threads=None):
+def airspeeds(pressure, temperature, *, cas=None, eas=None, tas=None, mach=None, units="si",
+              errors="raise", threads=None):
     speed = _given_speed("airspeeds", cas, eas, tas, mach)
-    return _airspeeds(_AT_PRESSURE, speed, [("p", p), ("T", T)], ("p", "Pa", "pressure"),
-                      errors, threads)
+    return _airspeeds(_AT_PRESSURE, speed, [("pressure", pressure), ("temperature", temperature)],
+                      ("p", "Pa", "pressure"), errors, threads, units)
 
 
 def airspeeds_at_pressure_altitude(h, offset=0.0, *, cas=None, eas=None, tas=None, mach=None,
-                                   errors="raise", threads=None):
+                                   units="si", errors="raise", threads=None):
     speed = _given_speed("airspeeds_at_pressure_altitude", cas, eas, tas, mach)
     return _airspeeds(_AT_PRESSURE_ALTITUDE, speed, [("h", h), ("offset", offset)],
-                      ("H", "m'", "pressure altitude"), errors, threads)
+                      ("H", "m'", "pressure altitude"), errors, threads, units)
 
 
 def airspeeds_at_geometric(z, offset=0.0, *, cas=None, eas=None, tas=None, mach=None,
-                           errors="raise", threads=None):
+                           units="si", errors="raise", threads=None):
     speed = _given_speed("airspeeds_at_geometric", cas, eas, tas, mach)
     return _airspeeds(_AT_GEOMETRIC, speed, [("z", z), ("offset", offset)],
-                      ("Z", "m", "geometric altitude"), errors, threads)
+                      ("Z", "m", "geometric altitude"), errors, threads, units)
 
 
 _docs.air_data(globals())

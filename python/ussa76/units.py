@@ -153,29 +153,32 @@ def _spelling(unit):
 
 
 def _pint_unit(symbol):
-    """A symbol of the table as pint writes it."""
-    return {"m'": "m", "1": "dimensionless", "": "dimensionless", "degC": "degC",
-            "degF": "degF", "degR": "degR"}.get(symbol, symbol.replace("^", "**"))
+    """A unit symbol of the table or of a result as pint reads it."""
+    named = {"m'": "m", "1": "dimensionless", "": "dimensionless", "R": "degR"}
+    if symbol in named:
+        return named[symbol]
+    return symbol.replace("^", "**").replace(" ", "*")
 
 
 def from_quantity(q, dimension, unit):
     """The magnitude of Quantity `q` in the table's `unit` of `dimension`
-    (a number or an array)."""
-    magnitude = q.magnitude
-    if dimension is None:  # a Mach number
+    (None: a Mach number, dimensionless), converted by the table when it
+    has `q`'s unit, else by pint."""
+    if dimension is None:
         return q.to("dimensionless").magnitude
-    spelling = _spelling(q.units)
-    status, out, _ = _core.convert_array(np.asarray(magnitude, dtype=np.float64), spelling,
-                                         unit, dimension_code(dimension))
+    magnitude = q.magnitude
+    status, out, _ = _core.convert_array(np.asarray(magnitude, dtype=np.float64),
+                                         _spelling(q.units), unit, dimension_code(dimension))
     if status == "ok":
         return float(out) if np.ndim(magnitude) == 0 else out
     if status == "wrong_dimension":
         raise UnitError(f"a Quantity in {q.units} is not a {dimension.replace('_', ' ')}",
                         status)
-    target = _pint_unit(unit)
-    if dimension == "temperature_difference":
-        target = "delta_degC" if unit == "K" else target
-    return q.to(target).magnitude
+    try:
+        return q.to(_pint_unit(unit)).magnitude
+    except Exception as error:  # pint's DimensionalityError and the like
+        raise UnitError(f"a Quantity in {q.units} is not a {dimension.replace('_', ' ')}: "
+                        f"{error}", "wrong_dimension") from None
 
 
 def to_quantity(registry, values, unit):
