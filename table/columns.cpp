@@ -62,6 +62,8 @@ constexpr ExtraRow extra_rows[extra_count] = {
     {"Mach", "Mach number", false, none, false, false},
     {"qc", "impact pressure", true, Dimension::pressure, false, false},
     {"q", "dynamic pressure", true, Dimension::pressure, false, false},
+    {"IA", "indicated altitude: what an altimeter set to --qnh reads", true, Dimension::length,
+     true, false},
 };
 
 std::array<ColumnKind, column_kind_count> make_kinds() {

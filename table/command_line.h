@@ -1,20 +1,17 @@
 // atmtable's arguments: declared once with CLI11 (which also writes --help
-// from the declarations), then read into a checked Request. A bad argument
-// gives one line for standard error that names it and says what is allowed.
+// from the declarations and splits the words), then read into a checked
+// Request by the table library's read_request. A bad argument gives one
+// line for standard error that names it and says what is allowed.
 #ifndef TABLE_COMMAND_LINE_H
 #define TABLE_COMMAND_LINE_H
 
-#include "table/request.h"
+#include "table/request_reading.h"
+#include "table/words.h"
 
 #include <string>
 #include <string_view>
 
 namespace atmtable {
-
-// Exit statuses, as the manual gives them.
-constexpr int exit_ok = 0;
-constexpr int exit_failure = 1;  // a VALUE outside the standard, a failed write
-constexpr int exit_usage = 2;
 
 struct CommandLine {
   enum class Outcome : unsigned char {
@@ -31,11 +28,6 @@ struct CommandLine {
 };
 
 CommandLine read_command_line(int argc, const char* const* argv);
-
-// Text for a message on one line: control characters and backslashes shown
-// as \xNN. `quote` also puts it in single quotes, as messages show words.
-std::string printable(std::string_view text);
-std::string quote(std::string_view word);
 
 }  // namespace atmtable
 

@@ -1,5 +1,6 @@
 #include "table/decimal.h"
 
+#include "airdata/airdata.h"
 #include "table/charconv.h"
 
 #include <cmath>
@@ -19,8 +20,6 @@ constexpr double exact_powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 constexpr int max_exact_power = 22;
 constexpr std::int64_t max_exact_integer = std::int64_t{1} << 53;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 int digit_count(std::int64_t x) {
   int n = 1;
   for (x = x < 0 ? -x : x; x >= 10; x /= 10) ++n;
@@ -39,16 +38,15 @@ bool scale_up(Decimal& x, int to_exponent) {
 }  // namespace
 
 bool parse_decimal(std::string_view text, Decimal& out) noexcept {
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  // The number's shape is the grammar's (airdata's one scanner); its
+  // digits are gathered here exactly.
+  const airdata::NumberText n = airdata::scan_number(text);
+  if (n.length == 0 || n.length != text.size()) return false;
   std::int64_t digits = 0;
   int significant = 0;
   long long exponent = 0;
   long long pending_zeros = 0;  // zeros after the last nonzero digit, not yet multiplied in
-  bool any_digit = false;
   const auto take = [&](char c, bool after_point) {
-    any_digit = true;
     if (after_point) --exponent;
     if (c == '0') {
       if (significant > 0) ++pending_zeros;
@@ -60,30 +58,20 @@ bool parse_decimal(std::string_view text, Decimal& out) noexcept {
     ++significant;
     return true;
   };
-  for (; i < text.size() && is_digit(text[i]); ++i)
-    if (!take(text[i], false)) return false;
-  if (i < text.size() && text[i] == '.') {
-    for (++i; i < text.size() && is_digit(text[i]); ++i)
-      if (!take(text[i], true)) return false;
+  const std::string_view integer = text.substr(n.sign_length, n.integer_digits);
+  for (const char c : integer)
+    if (!take(c, false)) return false;
+  if (n.fraction_digits > 0) {
+    const std::string_view fraction =
+        text.substr(n.sign_length + n.integer_digits + 1, n.fraction_digits);
+    for (const char c : fraction)
+      if (!take(c, true)) return false;
   }
-  if (!any_digit) return false;
   exponent += pending_zeros;  // trailing zeros are a power of ten
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    bool minus = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) minus = text[i++] == '-';
-    if (i == text.size()) return false;
-    long long e = 0;
-    for (; i < text.size() && is_digit(text[i]); ++i) {
-      e = e * 10 + (text[i] - '0');
-      if (e > 100'000) return false;
-    }
-    exponent += minus ? -e : e;
-  }
-  if (i != text.size()) return false;
+  exponent += n.exponent;     // saturated at a billion: refused below
   if (digits == 0) exponent = 0;
   if (exponent > max_exponent || exponent < -max_exponent) return false;
-  out.digits = negative ? -digits : digits;
+  out.digits = n.negative ? -digits : digits;
   out.exponent = static_cast<int>(exponent);
   return true;
 }

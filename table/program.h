@@ -5,13 +5,12 @@
 #ifndef TABLE_PROGRAM_H
 #define TABLE_PROGRAM_H
 
+#include "table/table_run.h"
 #include "table/writer.h"
 
 #include <string>
 
 namespace atmtable {
-
-using Say = void (*)(const std::string& line);
 
 int run_program(int argc, const char* const* argv, Writer& out, Say say);
 

@@ -75,10 +75,7 @@ Column default_column(const ColumnKind& kind, System system) noexcept {
 const airdata::Unit& bare_value_unit(InputKind kind, System system,
                                      const airdata::Unit* in) noexcept {
   if (in != nullptr) return *in;
-  const airdata::Dimension dimension = value_dimension(kind);
-  const bool altitude = kind == InputKind::geometric || kind == InputKind::geopotential;
-  if (!altitude || system == System::aviation) return system_unit(system, dimension);
-  return airdata::si_unit(dimension);
+  return system_unit(system, value_dimension(kind));
 }
 
 Column column_for(const ColumnKind& kind, const airdata::Unit* unit, const Request& request,
@@ -101,7 +98,10 @@ Column column_for(const ColumnKind& kind, const airdata::Unit* unit, const Reque
       request.kind == InputKind::geometric || request.kind == InputKind::geopotential;
   const bool own = kind.standard && ((request.kind == InputKind::pressure && kind.quantity == Quantity::p) ||
                                      (request.kind == InputKind::density && kind.quantity == Quantity::rho));
-  if ((altitude && by_altitude) || own) column.unit = typed;
+  // A flight level is a pressure altitude: a geometric column shows feet.
+  const bool flight_level = std::string_view(typed->symbol) == "FL";
+  if ((altitude && by_altitude) || own)
+    column.unit = flight_level && !kind.geopotential ? airdata::find_unit("ft").unit : typed;
   return column;
 }
 
@@ -125,6 +125,7 @@ std::string shown_bound(const Request& request, const ValueWord& value, double b
   plain.kind = request.kind;
   plain.has_qnh = request.has_qnh;
   plain.qnh = request.qnh;
+  plain.indicated = request.indicated;
   const auto taken = [&plain, &value](double x) {
     Row row;
     compute_row(plain, value, x, row);
@@ -165,7 +166,7 @@ std::string allowed_values(const Request& request, const ValueWord& value) {
     case InputKind::geopotential:
       break;
   }
-  if (request.has_qnh) {
+  if (request.indicated) {
     const double base = airdata::pressure_altitude(request.qnh).value;
     return span("indicated altitudes", airdata::min_pressure_altitude - base,
                 airdata::max_pressure_altitude - base);

@@ -65,9 +65,12 @@ struct Request {
   bool has_speed = false;
   airdata::Speed speed_kind = airdata::Speed::cas;
   double speed = 0;
-  // An altimeter setting (Pa): the VALUEs are indicated altitudes.
+  // An altimeter setting (Pa), for the IA column: what an altimeter set to
+  // it reads at each row. With `indicated` the VALUEs are indicated
+  // altitudes at that setting (--qnh with altitudes of the default kind).
   bool has_qnh = false;
   double qnh = 0;
+  bool indicated = false;
   std::vector<Column> columns;
   std::vector<ValueWord> values;
 };
@@ -84,8 +87,7 @@ const airdata::Unit& system_unit(System system, airdata::Dimension dimension) no
 Column default_column(const ColumnKind& kind, System system) noexcept;
 
 // The unit of VALUEs written without one: `in` (--in) when given; else
-// metres for altitudes (feet with aviation), and the system's unit for
-// pressures and densities.
+// the system's unit (altitudes in metres, or in feet with us and aviation).
 const airdata::Unit& bare_value_unit(InputKind kind, System system,
                                      const airdata::Unit* in) noexcept;
 

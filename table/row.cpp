@@ -18,7 +18,7 @@ double& extra(Row& row, Extra e) { return row.extra[static_cast<std::size_t>(e)]
 // The standard at an altitude VALUE in SI (m, or m' for geopotential and
 // indicated altitudes) with a temperature offset.
 ussa76::State at_altitude(const Request& request, double si, double offset) noexcept {
-  if (request.has_qnh) {
+  if (request.indicated) {
     // An indicated altitude at the setting is the pressure altitude it means.
     const airdata::Value h = airdata::pressure_altitude_from_indicated(si, request.qnh);
     if (h.status != airdata::Status::ok) {
@@ -37,16 +37,13 @@ ussa76::State standard_state(const Request& request, double si, double offset) n
     case InputKind::geometric:
     case InputKind::geopotential:
       return at_altitude(request, si, offset);
-    case InputKind::pressure: {
-      ussa76::State s = ussa76::from_pressure(si);
+    case InputKind::pressure:
       // The pressure altitude is the standard's; an offset day keeps the
       // standard's pressure there and shifts the temperature.
-      if (s.status == ussa76::Status::ok && offset != 0)
-        s = ussa76::at_geometric(s.geometric_altitude, offset);
-      return s;
-    }
+      return ussa76::from_pressure(si, offset);
     case InputKind::density:
-      return ussa76::from_density(si);
+      // Where that day has the density.
+      return ussa76::from_density(si, offset);
   }
   return ussa76::State{};
 }
@@ -71,6 +68,7 @@ void compute_row(const Request& request, const ValueWord& word, double value, Ro
   row.status = RowStatus::ok;
   row.status_detail = ussa76::Status::ok;
   row.air_status = airdata::Status::ok;
+  row.failed = Extra::theta;
   const double si = word.unit != nullptr ? airdata::to_si(*word.unit, value) : value;
   row.state = standard_state(request, si, request.offset);
   if (row.state.status == ussa76::Status::ok && request.has_oat) {
@@ -90,6 +88,7 @@ void compute_row(const Request& request, const ValueWord& word, double value, Ro
         airdata::humid_air_density(s.pressure, s.temperature, request.dewpoint);
     if (humid.status != airdata::Status::ok) {
       row.air_status = humid.status;
+      row.failed = Extra::theta;
       refuse(row, RowStatus::relations);
       return;
     }
@@ -100,10 +99,33 @@ void compute_row(const Request& request, const ValueWord& word, double value, Ro
   extra(row, Extra::sigma) = s.density / sea_level_density;
   row.layer = layer_name(s);
   // The density altitude is a search: only for a table that shows it.
+  // Below 86 km, where the relations hold, a row whose air has none (denser
+  // or thinner than the standard's anywhere from -5 to 86 km) is a row the
+  // relations refuse, never a silent blank; from 86 km up it is undefined,
+  // as the speed of sound is.
+  const bool relations_hold = std::isfinite(s.speed_of_sound);
   extra(row, Extra::DA) = nan;
-  if (shows(request, Extra::DA)) {
+  if (shows(request, Extra::DA) && relations_hold) {
     const airdata::Value da = airdata::density_altitude(s.density);
-    if (da.status == airdata::Status::ok) extra(row, Extra::DA) = da.value;
+    if (da.status != airdata::Status::ok) {
+      row.air_status = da.status;
+      row.failed = Extra::DA;
+      refuse(row, RowStatus::relations);
+      return;
+    }
+    extra(row, Extra::DA) = da.value;
+  }
+  // What an altimeter set to the setting reads here.
+  extra(row, Extra::IA) = nan;
+  if (request.has_qnh && shows(request, Extra::IA) && relations_hold) {
+    const airdata::Value ia = airdata::indicated_altitude(s.pressure, request.qnh);
+    if (ia.status != airdata::Status::ok) {
+      row.air_status = ia.status;
+      row.failed = Extra::IA;
+      refuse(row, RowStatus::relations);
+      return;
+    }
+    extra(row, Extra::IA) = ia.value;
   }
   for (const Extra e : {Extra::CAS, Extra::EAS, Extra::TAS, Extra::Mach, Extra::qc, Extra::q})
     extra(row, e) = nan;
@@ -116,6 +138,7 @@ void compute_row(const Request& request, const ValueWord& word, double value, Ro
             : airdata::Airspeeds{airdata::Status::out_of_range};
     if (v.status != airdata::Status::ok) {
       row.air_status = v.status;
+      row.failed = Extra::CAS;
       refuse(row, RowStatus::relations);
       return;
     }

@@ -18,6 +18,9 @@ struct Row {
   RowStatus status = RowStatus::ok;
   ussa76::Status status_detail = ussa76::Status::ok;
   airdata::Status air_status = airdata::Status::ok;
+  // For `relations`, what failed: DA or IA (its column), CAS (the
+  // airspeeds), theta for the air itself (its dew point).
+  Extra failed = Extra::theta;
   ussa76::State state;
   double extra[extra_count] = {};
   const char* layer = "";

@@ -63,7 +63,9 @@ void put_padded(std::string_view text, int width, Writer& out) noexcept {
 
 // Which column is the VALUEs' own quantity.
 bool is_input(const Request& request, const ColumnKind& kind) noexcept {
-  if (!kind.standard || request.has_qnh) return false;
+  // An indicated altitude is typed in the IA column.
+  if (request.indicated) return !kind.standard && kind.extra == Extra::IA;
+  if (!kind.standard) return false;
   switch (request.kind) {
     case InputKind::geometric:
       return kind.quantity == ussa76::Quantity::Z;

@@ -1,6 +1,11 @@
 #include "table/table_run.h"
 
+#include "table/charconv.h"
+#include "table/request_reading.h"
 #include "table/table_format.h"
+#include "table/words.h"
+
+#include <cstring>
 
 namespace atmtable {
 
@@ -35,6 +40,7 @@ RowProblem check_rows(const Request& request) noexcept {
         problem.status = row.status;
         problem.standard_status = row.status_detail;
         problem.air_status = row.air_status;
+        problem.failed = row.failed;
         return problem;
       }
     }
@@ -60,6 +66,65 @@ std::uint64_t write_table(const Request& request, Writer& out) {
   }
   out.flush();
   return outside;
+}
+
+std::string describe(const Request& request, const RowProblem& problem) {
+  const ValueWord& value = request.values[problem.word];
+  std::string what = "VALUE " + quote(value.word);
+  if (value.range.rows > 1) what += " reaches " + shortest_text(problem.value) + ", which";
+  char sentence[airdata::max_message_size];
+  if (problem.status == RowStatus::relations) {
+    airdata::message(problem.air_status, sentence, sizeof sentence);
+    switch (problem.failed) {
+      case Extra::DA:
+        return what + " has no density altitude (DA): the air there is denser or thinner than "
+               "the standard's anywhere from -5 to 86 km; allowed: air the standard's densities "
+               "reach";
+      case Extra::IA:
+        return what + " has no indicated altitude (IA) at --qnh; allowed: " + sentence;
+      default:
+        break;
+    }
+    return what + " is outside what the air-data relations take; allowed: " + sentence;
+  }
+  if (problem.standard_status == ussa76::Status::invalid_offset) {
+    const std::string offset =
+        request.has_oat ? "--oat" : "--offset " + shortest_text(request.offset);
+    ussa76::message(problem.standard_status, sentence, sizeof sentence);
+    return what + " cannot take " + offset + "; allowed: " + sentence;
+  }
+  return what + " is outside the standard; allowed: " + allowed_values(request, value);
+}
+
+int finish_output(Writer& out, const char* what, Say say) {
+  out.flush();
+  switch (out.status()) {
+    case WriteStatus::ok:
+    case WriteStatus::reader_gone:
+      return exit_ok;
+    case WriteStatus::failed:
+      break;
+  }
+  say(std::string("cannot write ") + what + ": " + std::strerror(out.error_number()));
+  return exit_failure;
+}
+
+int run_request(const Request& request, Writer& out, Say say) {
+  if (request.outside == Outside::error) {
+    const RowProblem problem = check_rows(request);
+    if (problem.found) {
+      say(describe(request, problem));
+      return exit_failure;
+    }
+  }
+  const std::uint64_t outside = write_table(request, out);
+  const int status = finish_output(out, "the table", say);
+  // Left-out rows leave no trace in the table, so the count is told; blank
+  // rows show themselves.
+  if (request.outside == Outside::skip && outside > 0 && status == exit_ok && !out.failed())
+    say(std::to_string(outside) + (outside == 1 ? " row was" : " rows were") +
+        " outside the standard and left out");
+  return status;
 }
 
 }  // namespace atmtable

@@ -1,44 +1,30 @@
 #include "table/unit_words.h"
 
-#include "table/command_line.h"
-#include "table/value_list.h"
+#include "table/words.h"
 
 namespace atmtable {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-// The length of the number at the front of `text`: sign, digits, point,
-// digits, and an exponent only when digits follow its 'e' (so that "1e5Pa"
-// is 1e5 pascals and "5e" is 5 in a unit "e"); 0 when it has no digit.
-std::size_t number_length(std::string_view text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  const std::size_t digits_start = i;
-  while (i < text.size() && is_digit(text[i])) ++i;
-  bool any_digit = i > digits_start;
-  if (i < text.size() && text[i] == '.') {
-    const std::size_t fraction_start = ++i;
-    while (i < text.size() && is_digit(text[i])) ++i;
-    any_digit = any_digit || i > fraction_start;
-  }
-  // A sign or a point alone is no number ("-inf" is refused as a whole).
-  if (!any_digit) return 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '-' || text[j] == '+')) ++j;
-    if (j < text.size() && is_digit(text[j])) {
-      while (j < text.size() && is_digit(text[j])) ++j;
-      i = j;
-    }
-  }
-  return i;
+std::string_view trimmed(std::string_view part) {
+  while (!part.empty() && is_blank(part.front())) part.remove_prefix(1);
+  while (!part.empty() && is_blank(part.back())) part.remove_suffix(1);
+  return part;
 }
 
-// A flight level is written before its number: FL350.
+// A flight level written before its number.
 bool flight_level_prefix(std::string_view part) {
-  return part.size() > 2 && (part[0] == 'F' || part[0] == 'f') && (part[1] == 'L' || part[1] == 'l');
+  return part.size() >= 2 && (part[0] == 'F' || part[0] == 'f') &&
+         (part[1] == 'L' || part[1] == 'l');
+}
+
+// The number at the front of `part` in ASCII, and its length there.
+std::string ascii_number(std::string_view part, const airdata::NumberText& n) {
+  std::string number = n.negative ? "-" : "";
+  number += part.substr(n.sign_length, n.length - n.sign_length);
+  return number;
 }
 
 }  // namespace
@@ -50,22 +36,29 @@ UnitWord split_unit(std::string_view word) {
   bool first = true;
   while (true) {
     const std::size_t colon = std::min(word.find(':', start), word.size());
-    std::string_view part = word.substr(start, colon - start);
-    std::string unit;
+    const std::string_view raw = word.substr(start, colon - start);
+    std::string_view part = trimmed(raw);
+    std::string number(raw), unit;
     if (flight_level_prefix(part)) {
-      unit = std::string(part.substr(0, 2));
-      part.remove_prefix(2);
+      std::string_view rest = part.substr(2);
+      if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+      const airdata::NumberText n = airdata::scan_number(rest);
+      if (n.length > 0 && n.length == rest.size()) {
+        unit = std::string(part.substr(0, 2));
+        number = ascii_number(rest, n);
+      }
     } else {
-      const std::size_t n = number_length(part);
-      // A part that is no number at all keeps its text, for parse_value to refuse.
-      if (n > 0) {
-        unit = std::string(part.substr(n));
-        part = part.substr(0, n);
+      const airdata::NumberText n = airdata::scan_number(part);
+      if (n.length > 0) {
+        number = ascii_number(part, n);
+        std::string_view rest = part.substr(n.length);
+        if (!rest.empty() && rest.front() == ' ' && rest.size() > 1) rest.remove_prefix(1);
+        unit = std::string(rest);
       }
     }
     if (!first) result.number += ':';
     first = false;
-    result.number += part;
+    result.number += number;
     if (!unit.empty()) {
       if (!result.unit.empty()) {
         // Parts in two different units; an unknown spelling is refused later.
@@ -100,26 +93,28 @@ const airdata::Unit* unit_for(airdata::Dimension dimension, std::string_view spe
   return nullptr;
 }
 
-bool quantity_in_si(std::string_view word, airdata::Dimension dimension,
-                    const airdata::Unit& bare, double& si, std::string& problem) {
-  const UnitWord split = split_unit(word);
-  double x = 0;
-  if (split.number.find(':') != std::string::npos || !parse_number(split.number, x)) {
-    problem = "is not a number; allowed: a finite number with an optional unit (" +
-              std::string(airdata::spellings(dimension)) + ")";
-    return false;
-  }
-  const airdata::Unit* unit = &bare;
-  if (!split.unit.empty()) {
-    std::string why;
-    unit = unit_for(dimension, split.unit, why);
-    if (unit == nullptr) {
-      problem = "has " + why;
-      return false;
+std::string reading_problem(const airdata::QuantityText& read, std::string_view word,
+                            airdata::Dimension dimension) {
+  char sentence[airdata::max_message_size];
+  airdata::message(read.status, dimension, sentence, sizeof sentence);
+  switch (read.status) {
+    case airdata::ReadStatus::ok:
+      return "";
+    case airdata::ReadStatus::empty:
+      return std::string("is empty; allowed: ") + sentence;
+    case airdata::ReadStatus::unknown_unit:
+    case airdata::ReadStatus::wrong_dimension: {
+      std::string why;
+      unit_for(dimension, word.substr(read.parts.unit_start, read.parts.unit_length), why);
+      return "has " + why;
     }
+    case airdata::ReadStatus::out_of_range:
+      return std::string("is beyond the largest double; allowed: ") + sentence;
+    case airdata::ReadStatus::not_a_number:
+    case airdata::ReadStatus::missing_unit:
+      break;
   }
-  si = airdata::to_si(*unit, x);
-  return true;
+  return std::string("is not a number; allowed: ") + sentence;
 }
 
 }  // namespace atmtable

@@ -1,6 +1,7 @@
-// Numbers with units as atmtable's arguments write them: "8500ft",
-// "2.5km", "FL350", "1013.25hPa", "35C", and ranges whose parts carry one
-// unit ("0:35000:5000ft"). Units are looked up in airdata's units table.
+// Numbers with units as atmtable's arguments write them, read through
+// airdata's grammar of a typed quantity: "8500ft", "2.5 km", "FL350",
+// "1013.25hPa", "35C", and ranges whose parts carry one unit
+// ("0:35000:5000ft", "FL100:FL200:FL10").
 #ifndef TABLE_UNIT_WORDS_H
 #define TABLE_UNIT_WORDS_H
 
@@ -14,7 +15,10 @@ namespace atmtable {
 // A word split into its number (or range) and its unit's spelling.
 struct UnitWord {
   bool ok = false;       // false: the parts of a range carry different units
-  std::string number;    // the word without its unit: "8500", "0:35000:5000"
+  // The word without its unit, each part's number in ASCII ("8500",
+  // "-5000:0:500" for "−5000:0:500"); a part that holds no number keeps
+  // its text, for parse_value to refuse.
+  std::string number;
   std::string unit;      // the unit's spelling as typed: "ft", "FL"; "" for none
 };
 
@@ -26,10 +30,11 @@ UnitWord split_unit(std::string_view word);
 const airdata::Unit* unit_for(airdata::Dimension dimension, std::string_view spelling,
                               std::string& problem);
 
-// A single number with an optional unit, in SI: "35C" is 308.15 K; a bare
-// number is in `bare`. false, with `problem`, when it is no such number.
-bool quantity_in_si(std::string_view word, airdata::Dimension dimension,
-                    const airdata::Unit& bare, double& si, std::string& problem);
+// What is wrong with a quantity `word` that read_quantity refused, as the
+// end of a message: "is not a number; allowed: a finite number with an
+// optional unit (...)", "has unknown unit 'x'; allowed: ...".
+std::string reading_problem(const airdata::QuantityText& read, std::string_view word,
+                            airdata::Dimension dimension);
 
 }  // namespace atmtable
 

@@ -1,5 +1,6 @@
 #include "table/value_list.h"
 
+#include "airdata/airdata.h"
 #include "table/charconv.h"
 #include "table/decimal.h"
 
@@ -22,45 +23,6 @@ constexpr double reach_tolerance = 1e-9;
 // double, so 999999.9997:1000000:0.0001 is 2.9999996 steps). Four units in
 // the last place of each end, counted in steps, cover that.
 constexpr double ends_rounding = 4 * std::numeric_limits<double>::epsilon();
-
-// Whether a decimal that from_chars found out of range lies below the
-// smallest subnormal rather than beyond the largest double. Such a number's
-// first significant digit stands hundreds of places from the units place,
-// below it for an underflow and above it for an overflow, so the sign of
-// that place decides; the exponent saturates, so no size of word overflows.
-bool underflows(std::string_view text) noexcept {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  long long place = 0;  // of the first significant digit: 0 the units, -1 the tenths
-  bool seen = false;
-  long long integer_digits = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    if (text[i] != '0') seen = true;
-    if (seen) ++integer_digits;
-  }
-  if (seen) place = integer_digits - 1;
-  if (i < text.size() && text[i] == '.') {
-    long long fraction_place = 0;
-    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-      --fraction_place;
-      if (!seen && text[i] != '0') {
-        seen = true;
-        place = fraction_place;
-      }
-    }
-  }
-  constexpr long long exponent_cap = 1'000'000'000;
-  long long exponent = 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    const bool negative = i < text.size() && text[i] == '-';
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-      exponent = std::min(exponent * 10 + (text[i] - '0'), exponent_cap);
-    if (negative) exponent = -exponent;
-  }
-  return place + exponent < 0;
-}
 
 // FROM + k·STEP. Near the ends of the doubles k·STEP alone can overflow
 // while the sum lies between FROM and TO; halved, neither can.
@@ -96,24 +58,12 @@ ValueRange decimal_range(ValueRange range, const Decimal& from, const Decimal& t
 }  // namespace
 
 bool parse_number(std::string_view text, double& out) noexcept {
-  // from_chars takes no '+', but a user may well write one.
-  if (!text.empty() && text.front() == '+') {
-    text.remove_prefix(1);
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) return false;
-  }
-  if (text.empty()) return false;
-  const char* end = text.data() + text.size();
-  double value = 0;
-  const auto [ptr, ec] = atmtable::from_chars(text.data(), end, value, std::chars_format::general);
-  if (ptr != end) return false;
-  // A decimal too small for any double is still a number: the nearest
-  // double to it is zero, of its sign (from_chars takes 1e-320 as the
-  // subnormal it is, and says only that 1e-400 is out of range).
-  if (ec == std::errc::result_out_of_range && underflows(text))
-    value = text.front() == '-' ? -0.0 : 0.0;
-  else if (ec != std::errc() || !std::isfinite(value))
-    return false;
-  out = value;
+  // The grammar's number (airdata's one scanner): a sign ('+', '-' or
+  // U+2212), digits, point, exponent; a decimal too small for any double is
+  // the zero of its sign, one beyond the largest double no number here.
+  const airdata::NumberValue x = airdata::read_number(text);
+  if (x.status != airdata::ReadStatus::ok) return false;
+  out = x.value;
   return true;
 }
 

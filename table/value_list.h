@@ -40,8 +40,8 @@ struct ValueRange {
   int exponent = 0;
 };
 
-// Reads one VALUE word: a number as std::from_chars reads it (with an
-// optional leading '+'), or FROM:TO:STEP.
+// Reads one VALUE word: a number of the grammar (airdata::read_number), or
+// FROM:TO:STEP.
 ValueRange parse_value(std::string_view word) noexcept;
 
 // The value of row `i` (i < rows).

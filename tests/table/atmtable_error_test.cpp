@@ -36,13 +36,13 @@ const ErrorCase usage_errors[] = {
      "atmtable: --format: 1 required FORMAT missing; see atmtable --help"},
     {"unknown quantity", {"-q", "Z,Temp", "0"}, 2,
      "atmtable: unknown quantity 'Temp' in --quantities 'Z,Temp'; allowed: a comma-separated "
-     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,layer,DA,CAS,EAS,TAS,Mach,qc,q, each with an optional :UNIT, or all"},
+     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,layer,DA,CAS,EAS,TAS,Mach,qc,q,IA, each with an optional :UNIT, or all"},
     {"quantity names are case-sensitive", {"-q", "z", "0"}, 2,
      "atmtable: unknown quantity 'z' in --quantities 'z'; allowed: a comma-separated "
-     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,layer,DA,CAS,EAS,TAS,Mach,qc,q, each with an optional :UNIT, or all"},
+     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,layer,DA,CAS,EAS,TAS,Mach,qc,q,IA, each with an optional :UNIT, or all"},
     {"empty quantity in the list", {"-q", "Z,", "0"}, 2,
      "atmtable: empty quantity name in --quantities 'Z,'; allowed: a comma-separated "
-     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,layer,DA,CAS,EAS,TAS,Mach,qc,q, each with an optional :UNIT, or all"},
+     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,layer,DA,CAS,EAS,TAS,Mach,qc,q,IA, each with an optional :UNIT, or all"},
     {"VALUE not a number", {"0", "one"}, 2,
      "atmtable: VALUE 'one' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
     {"VALUE infinite", {"inf"}, 2,
@@ -55,9 +55,6 @@ const ErrorCase usage_errors[] = {
     {"flight levels mixed with geometric altitudes", {"FL350", "10000"}, 2,
      "atmtable: VALUE 'FL350' is a flight level, a geopotential altitude; allowed: every "
      "VALUE in FL, or --geopotential for the others"},
-    {"flight levels with an altimeter setting", {"--qnh", "1030hPa", "FL350"}, 2,
-     "atmtable: VALUE 'FL350' is a flight level, read at the standard's setting; allowed: "
-     "--qnh with altitudes in m, km, ft or mi"},
     {"VALUE empty", {""}, 2,
      "atmtable: VALUE '' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
     {"range with two parts", {"0:100"}, 2,
@@ -123,7 +120,7 @@ const ErrorCase usage_errors[] = {
      ("atmtable: unknown quantity '" + std::string(60, 'y') + "...' in --quantities 'Z," +
       std::string(58, 'y') + "...'; allowed: a comma-separated list of Z,H,T,TM,p,rho,g,M,Hp,"
       "sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,layer,DA,CAS,EAS,TAS,"
-      "Mach,qc,q, each with an optional :UNIT, or all")},
+      "Mach,qc,q,IA, each with an optional :UNIT, or all")},
     // Cut where a character starts: 59 bytes, not inside the 30th "é".
     {"a long word cut between characters", {"1" + repeated("\xc3\xa9", 40)}, 2,
      "atmtable: VALUE '1" + repeated("\xc3\xa9", 29) + "...' has unknown unit '" +
@@ -171,12 +168,6 @@ const ErrorCase usage_errors[] = {
      "atmtable: --oat 'warm' is not a number; allowed: a finite number with an optional unit "
      "(K (kelvin), degC (C, \xc2\xb0""C, \xe2\x84\x83, celsius), degF (F, \xc2\xb0""F, \xe2\x84\x89, "
      "fahrenheit), degR (R, \xc2\xb0""R, rankine))"},
-    {"an altimeter setting with pressures", {"--qnh", "1013hPa", "--pressure", "1"}, 2,
-     "atmtable: --qnh makes the VALUEs indicated altitudes; it cannot be used with --pressure"},
-    {"an altimeter setting with geopotential altitudes", {"--qnh", "1013hPa", "--geopotential", "0"},
-     2,
-     "atmtable: --qnh makes the VALUEs indicated altitudes; it cannot be used with "
-     "--geopotential"},
     {"an altimeter setting the standard does not reach", {"--qnh", "3000hPa", "0"}, 2,
      "atmtable: --qnh '3000hPa' is outside the standard; allowed: a pressure the standard "
      "reaches below 86 km, from ", true},
@@ -200,10 +191,77 @@ const ErrorCase usage_errors[] = {
     {"--digits with csv", {"-f", "csv", "--digits", "3", "0"}, 2,
      "atmtable: --digits '3' is for text tables; csv, tsv and json always give every digit"},
     {"--offset not a number", {"--offset", "warm", "0"}, 2,
-     "atmtable: --offset 'warm' is not a number; allowed: a finite number of kelvin"},
-    {"--offset with densities", {"--density", "--offset", "10", "1"}, 2,
-     "atmtable: --offset '10' cannot be used with --density; a density altitude is the "
-     "standard's own"},
+     "atmtable: --offset 'warm' is not a number; allowed: a finite number with an optional unit "
+     "(K (kelvin), degC (C, \xc2\xb0""C, \xe2\x84\x83, celsius), degF (F, \xc2\xb0""F, \xe2\x84\x89, "
+     "fahrenheit), degR (R, \xc2\xb0""R, rankine))"},
+    {"--offset in a unit of another dimension", {"--offset", "27ft", "0"}, 2,
+     "atmtable: --offset '27ft' has unit 'ft' of length, not of temperature_difference; allowed: "
+     "K (kelvin), degC (C, \xc2\xb0""C, \xe2\x84\x83, celsius), degF (F, \xc2\xb0""F, \xe2\x84\x89, "
+     "fahrenheit), degR (R, \xc2\xb0""R, rankine)"},
+    // A bare number in the unit the face states that no air has: refused,
+    // with the unit it was read in and the one it makes sense in.
+    {"a bare altimeter setting in pascals", {"--qnh", "1003", "-q", "H", "3000ft"}, 2,
+     "atmtable: --qnh '1003': 1003 Pa is not an altimeter setting (850 to 1100 hPa); did you "
+     "mean 1003hPa?"},
+    {"a bare altimeter setting in the us system", {"-u", "us", "--qnh", "29.92", "-q", "H",
+                                                   "3000ft"},
+     2,
+     "atmtable: --qnh '29.92': 29.92 lbf/ft^2 is not an altimeter setting (850 to 1100 hPa); "
+     "did you mean 29.92inHg?"},
+    {"a bare altimeter setting in inches read in hectopascals",
+     {"-u", "aviation", "--qnh", "29.92", "0"}, 2,
+     "atmtable: --qnh '29.92': 29.92 hPa is not an altimeter setting (850 to 1100 hPa); did "
+     "you mean 29.92inHg?"},
+    {"a bare air temperature in kelvin", {"--oat", "32", "--dewpoint", "15", "-q", "DA",
+                                          "5000ft"},
+     2,
+     "atmtable: --oat '32': 32 K is not an air temperature (150 to 350 K); did you mean 32C?"},
+    {"a bare dew point in kelvin", {"--oat", "32C", "--dewpoint", "15", "0"}, 2,
+     "atmtable: --dewpoint '15': 15 K is not a dew point (150 to 350 K); did you mean 15C?"},
+    {"a bare air temperature in the us system", {"-u", "us", "--oat", "80", "0"}, 2,
+     "atmtable: --oat '80': 80 degR is not an air temperature (150 to 350 K); did you mean "
+     "80F?"},
+    // An empty value is given, and refused: never taken for "not given".
+    {"empty --qnh", {"--qnh", "", "-q", "Z", "1000"}, 2,
+     "atmtable: --qnh '' is empty; allowed: a finite number with an optional unit (Pa, hPa (mb, "
+     "mbar, millibar), kPa, inHg, mmHg, psi (lbf/in^2, lbf/in2, lbf/in\xc2\xb2), lbf/ft^2 "
+     "(lbf/ft2, lbf/ft\xc2\xb2, psf))"},
+    {"empty --oat", {"--oat", "", "0"}, 2,
+     "atmtable: --oat '' is empty; allowed: a finite number with an optional unit (K (kelvin), "
+     "degC (C, \xc2\xb0""C, \xe2\x84\x83, celsius), degF (F, \xc2\xb0""F, \xe2\x84\x89, "
+     "fahrenheit), degR (R, \xc2\xb0""R, rankine))"},
+    {"empty --dewpoint", {"--oat", "30C", "--dewpoint", "", "0"}, 2,
+     "atmtable: --dewpoint '' is empty; allowed: a finite number with an optional unit (K "
+     "(kelvin), degC (C, \xc2\xb0""C, \xe2\x84\x83, celsius), degF (F, \xc2\xb0""F, "
+     "\xe2\x84\x89, fahrenheit), degR (R, \xc2\xb0""R, rankine))"},
+    {"empty --cas", {"--cas", "", "0"}, 2,
+     "atmtable: --cas '' is empty; allowed: a finite number with an optional unit (m/s (mps), "
+     "kt (kts, knot, knots, kn), km/h (kmh, kph), mph (mi/h), ft/s (fps))"},
+    {"empty --eas", {"--eas", "", "0"}, 2,
+     "atmtable: --eas '' is empty; allowed: a finite number with an optional unit (m/s (mps), "
+     "kt (kts, knot, knots, kn), km/h (kmh, kph), mph (mi/h), ft/s (fps))"},
+    {"empty --tas", {"--tas", "", "0"}, 2,
+     "atmtable: --tas '' is empty; allowed: a finite number with an optional unit (m/s (mps), "
+     "kt (kts, knot, knots, kn), km/h (kmh, kph), mph (mi/h), ft/s (fps))"},
+    {"empty --mach", {"--mach", "", "0"}, 2,
+     "atmtable: --mach '' is empty; allowed: a Mach number from 0 to 5"},
+    {"empty --offset", {"--offset", "", "0"}, 2,
+     "atmtable: --offset '' is empty; allowed: a finite number with an optional unit (K "
+     "(kelvin), degC (C, \xc2\xb0""C, \xe2\x84\x83, celsius), degF (F, \xc2\xb0""F, "
+     "\xe2\x84\x89, fahrenheit), degR (R, \xc2\xb0""R, rankine))"},
+    {"empty --digits", {"--digits", "", "0"}, 2,
+     "atmtable: --digits '' is not allowed; allowed: a whole number from 1 to 17"},
+    {"empty --quantities", {"-q", "", "0"}, 2,
+     "atmtable: empty quantity name in --quantities ''; allowed: a comma-separated list of "
+     "Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,"
+     "layer,DA,CAS,EAS,TAS,Mach,qc,q,IA, each with an optional :UNIT, or all"},
+    // A flight level is a pressure altitude, never a geometric column's unit.
+    {"a geometric column in flight levels", {"-q", "Z:FL", "10000"}, 2,
+     "atmtable: quantity 'Z' in --quantities cannot be shown in FL, a pressure altitude; "
+     "allowed: H:FL, DA:FL or IA:FL"},
+    {"the altimeter's reading without its setting", {"-q", "Z,IA", "0"}, 2,
+     "atmtable: the IA column (what an altimeter reads) needs its setting; allowed: --qnh P "
+     "(1013.25hPa, 29.92inHg)"},
     {"two kinds of VALUE", {"--pressure", "--density", "1"}, 2,
      "atmtable: --density cannot be used with --pressure; allowed: one of --geopotential, "
      "--pressure, --density"},
@@ -272,6 +330,19 @@ const ErrorCase outside_standard[] = {
     {"an offset below absolute zero", {"--offset", "-300", "0"}, 1,
      "atmtable: VALUE '0' cannot take --offset -300; allowed: an offset "
      "from -1000 to 1000 K, only below 86 km, keeping the temperature above 0 K"},
+    // A column without a value at a row is no silent blank.
+    {"a density altitude for air denser than any standard air",
+     {"--oat", "150K", "-q", "DA", "--", "-5000"}, 1,
+     "atmtable: VALUE '-5000' has no density altitude (DA): the air there is denser or thinner "
+     "than the standard's anywhere from -5 to 86 km; allowed: air the standard's densities "
+     "reach"},
+    // Below 86 km, where the relations hold: the air of the --oat day
+    // there is thinner than the standard's at 86 km.
+    {"a density altitude for air thinner than any standard air below 86 km",
+     {"--oat", "350K", "-q", "DA", "85999"}, 1,
+     "atmtable: VALUE '85999' has no density altitude (DA): the air there is denser or thinner "
+     "than the standard's anywhere from -5 to 86 km; allowed: air the standard's densities "
+     "reach"},
     // 288.15 K - 250 K is still above zero at sea level, but not from where
     // the temperature falls below 250 K, near 5.9 km: found before any row.
     {"a cold day that fails inside a range", {"--offset", "-250", "0:50000:1000"}, 1,

@@ -145,7 +145,8 @@ TEST(AtmtableRows, TheAirsTemperature) {
 TEST(AtmtableRows, AltimeterSettings) {
   const Outcome o = run_atmtable({"-f", "csv", "-q", "H", "--qnh", "1013.25hPa", "1000", "0"});
   ASSERT_TRUE(o.exited(0)) << o.err;
-  EXPECT_EQ(o.out, "H (m')\n1000\n0\n");
+  // The typed indicated altitude keeps its own column, IA.
+  EXPECT_EQ(o.out, "H (m'),IA (m')\n1000,1000\n0,0\n");
   const Outcome high = run_atmtable({"-f", "csv", "-q", "H,p", "--qnh", "1030hPa", "0"});
   ASSERT_TRUE(high.exited(0)) << high.err;
   const std::vector<double> h = fields_of(high);

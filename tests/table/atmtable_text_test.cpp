@@ -116,11 +116,17 @@ const ExactCase text_cases[] = {
      "         m           K          Pa      kg/m^3         m/s\n"
      "         0         288    1.01e+05        1.22         340\n"},
     {"US customary units: ft, degrees Rankine, lbf/ft^2, slug/ft^3, ft/s",
-     {"-u", "us", "0", "11000"},
+     {"-u", "us", "--in", "m", "0", "11000"},
      "            Z              T              p            rho              a\n"
      "           ft              R       lbf/ft^2      slug/ft^3           ft/s\n"
      "            0         518.67        2116.22     0.00237689        1116.45\n"
      "      36089.2        390.192        474.099    0.000707832        968.352\n"},
+    // A feet system reads bare altitudes in feet, as aviation does.
+    {"US customary units: bare altitudes in feet",
+     {"-u", "us", "-q", "Z,T", "36089.2"},
+     "            Z              T\n"
+     "           ft              R\n"
+     "      36089.2        390.192\n"},
     {"a pressure VALUE: sea level",
      {"--pressure", "-q", "Z,p", "101325"},
      "            Z              p\n"

@@ -81,8 +81,12 @@ void expect_close(double got, double want) {
 TEST(AtmtableUnits, EveryColumnUnitAgainstItsFactor) {
   for (const UnitCase& u : units) {
     SCOPED_TRACE(u.spelling);
-    const char* column = "Z";
+    // A flight level is a pressure altitude: H, at the geopotential VALUE.
+    const bool fl = std::string(u.spelling) == "FL";
+    const char* column = fl ? "H" : "Z";
     double si = sea_level_length;
+    std::vector<std::string> kind;
+    if (fl) kind = {"--geopotential"};
     const char* value = "11000";
     switch (u.dimension) {
       case 'p': column = "p"; si = sea_level_p; value = "0"; break;
@@ -91,8 +95,10 @@ TEST(AtmtableUnits, EveryColumnUnitAgainstItsFactor) {
       case 'd': column = "rho"; si = sea_level_rho; value = "0"; break;
       default: break;
     }
-    const Outcome o = run_atmtable(
-        {"-f", "csv", "--header", "names", "-q", std::string(column) + ":" + u.spelling, value});
+    std::vector<std::string> args = {"-f", "csv", "--header", "names", "-q",
+                                     std::string(column) + ":" + u.spelling, value};
+    args.insert(args.begin(), kind.begin(), kind.end());
+    const Outcome o = run_atmtable(args);
     ASSERT_TRUE(o.exited(0)) << o.err;
     expect_close(only_field(o), si / u.factor - u.offset);
   }

@@ -104,7 +104,7 @@ TEST(AtmtableValues, CsvReadsBackToTheLibrarysDoubles) {
         "999999", "1000000"},
        across},
       {"geometric metres, US customary",
-       {"-u", "us", "-5000", "-1234.5", "0", "11000", "20000", "32000", "47000", "51000",
+       {"-u", "us", "--in", "m", "-5000", "-1234.5", "0", "11000", "20000", "32000", "47000", "51000",
         "71000", "80250", "85999.5", "86000", "86000.5", "91000", "110000", "120000", "150000",
         "500000", "999999", "1000000"},
        across, true},
@@ -188,7 +188,7 @@ const UsFactor us_factors[] = {
 
 TEST(AtmtableValues, UsUnitsAreTheHandWorkedConversions) {
   static const double altitudes[] = {0, 11000, 50000, 100000, 600000};
-  std::vector<std::string> args = {"-f", "csv", "-u", "us", "-q", "all"};
+  std::vector<std::string> args = {"-f", "csv", "-u", "us", "--in", "m", "-q", "all"};
   for (const double z : altitudes) args.push_back(std::to_string(static_cast<int>(z)));
   const Outcome o = run_atmtable(args);
   ASSERT_TRUE(o.exited(0)) << o.err;

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "table/program.h"
+
 namespace table_test {
 
 namespace {
@@ -18,12 +20,35 @@ int count_lines(const std::string& text) {
   return lines;
 }
 
+// Where the run in progress writes and says.
+std::string* written = nullptr;
+std::string* said = nullptr;
+
+long append(void*, const char* data, std::size_t size) noexcept {
+  written->append(data, size);
+  return static_cast<long>(size);
+}
+
+void say(const std::string& line) { *said += "atmtable: " + line + "\n"; }
+
 }  // namespace
 
 Outcome run_atmtable(const std::vector<std::string>& args) {
-  Invocation run;
-  run.args = args;
-  return run_invocation(run);
+  Outcome o;
+  std::vector<const char*> argv{"atmtable"};
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  argv.push_back(nullptr);
+  // static: the writer's buffer is large for a stack frame. Every run ends
+  // with its buffer flushed, and its sink never fails.
+  static atmtable::Writer out(atmtable::Sink{append, nullptr});
+  written = &o.out;
+  said = &o.err;
+  const int code =
+      atmtable::run_program(static_cast<int>(argv.size() - 1), argv.data(), out, say);
+  out.flush();
+  o.finished = true;
+  o.status = code << 8;  // as waitpid reports an exit with that code
+  return o;
 }
 
 Outcome run_shell(const std::string& command) {

@@ -1,4 +1,6 @@
-// Runs the built atmtable as a child process, as a shell would: arguments,
+// Runs atmtable: in this process through run_program, the entry main and
+// the fuzz target call (run_atmtable), or the built program as a child
+// process, as a shell would (run_invocation, run_shell): arguments,
 // standard output to a pipe (or a file), standard error to a pipe, and
 // SIGPIPE at its default unless a case asks for it ignored.
 #ifndef TESTS_TABLE_RUN_ATMTABLE_H
@@ -27,7 +29,9 @@ struct Invocation {
 using Outcome = child_process::Outcome;
 
 Outcome run_invocation(const Invocation& run);
-// The usual case: these arguments, all of standard output read.
+// The usual case: these arguments, in this process, through run_program;
+// the table in `out`, each line said in `err` after "atmtable: " as main
+// writes it, the exit status in `status` as waitpid would give it.
 Outcome run_atmtable(const std::vector<std::string>& args);
 // A command line run by /bin/sh -c, for pipelines.
 Outcome run_shell(const std::string& command);
