@@ -61,7 +61,9 @@ CASES = [
      ussa76.at_geometric(METRES).pressure),
     ("density", ["--density"], lambda v: ussa76.from_density(v),
      ussa76.at_geometric(METRES).density),
-    ("US units", ["--units", "us"], lambda v: ussa76.at_geometric(v).to_us_customary(), METRES),
+    # -u us reads bare altitudes in feet; these are metres.
+    ("US units", ["--units", "us", "--in", "m"], lambda v: ussa76.at_geometric(v).to_us_customary(),
+     METRES),
 ]
 
 
