@@ -1,5 +1,5 @@
 # Thin wrappers over the CMake presets, so each everyday task is one command.
-.PHONY: run test ci coverage bench bench-ussa76 web bench-web clean
+.PHONY: run test ci coverage python bench bench-ussa76 web bench-web clean
 
 # Build atmcalc (and atmtable beside it) and start atmcalc in this terminal.
 # The build's progress goes to stderr, so piped input gives atmcalc's output alone.
@@ -26,6 +26,18 @@ coverage:
 	@if [ -d build/coverage ]; then find build/coverage -name '*.gcda' -delete; fi
 	@cmake --workflow --preset coverage
 	@/usr/bin/python3 tests/coverage_by_folder.py build/coverage
+
+# The Python package with Debian's interpreter (whatever python3 comes first
+# on PATH), offline: its sdist and wheel into build/python/dist, and the
+# wheel installed into a virtual environment of its own, build/python/venv
+# (numpy, pandas and xarray from the system's packages).
+python:
+	@tools/need-packages.sh python
+	@rm -rf build/python/dist build/python/venv
+	@/usr/bin/python3 -m build --no-isolation --outdir build/python/dist python
+	@/usr/bin/python3 -m venv --system-site-packages build/python/venv
+	@build/python/venv/bin/pip install --no-index --no-deps --quiet build/python/dist/ussa76-*.whl
+	@echo "ussa76 is installed in build/python/venv: build/python/venv/bin/python -c 'import ussa76'"
 
 # Build the benchmarks optimised and run them; ends with the ours/baseline
 # table, then the instructions of a whole run of atmcalc against a bare C program.

@@ -18,6 +18,9 @@ declare -A groups=(
   # configure step finds GoogleTest and pybind11 with Debian's Python headers
   # too, since the tests and the Python module are part of that build.
   [build]="cmake ninja-build g++ make libcli11-dev libgtest-dev pybind11-dev python3-dev"
+  # make python: the Python package's sdist and wheel, and a virtual
+  # environment to install it into.
+  [python]="@build python3-pybind11 python3-numpy python3-setuptools python3-venv python3-build"
   # make test: the Python module's tests (numpy, pybind11's module, pytest,
   # venv and setuptools for the offline pip install, matplotlib for its
   # profile picture, pandas, xarray and netCDF4 for the data-frame and

@@ -7,6 +7,7 @@ six species above 86 km.
 
 import sys
 from pathlib import Path
+from typing import Union
 
 import matplotlib
 
@@ -20,7 +21,7 @@ SPECIES = [("nN2", "N$_2$"), ("nO", "O"), ("nO2", "O$_2$"), ("nAr", "Ar"), ("nHe
            ("nH", "H")]
 
 
-def main(output):
+def main(output: Union[str, Path]) -> None:
     z = np.linspace(ussa76.min_altitude, ussa76.max_altitude, 20001)
     s = ussa76.at_geometric(z)
     km = z / 1000.0
