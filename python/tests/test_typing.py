@@ -69,6 +69,10 @@ def test_air_data_values_and_statuses() -> None:
     assert isinstance(arr, np.ndarray)
     speeds = assert_type(airdata.airspeeds(101325.0, 288.15, cas=100.0), airdata.Airspeeds)
     assert isinstance(speeds.tas, float)
+    assert isinstance(airdata.standard_pressure(0.0), float)
+    aloft = assert_type(airdata.airspeeds_at_geometric([0.0, 3000.0], cas=100.0),
+                        airdata.Airspeeds)
+    assert isinstance(aloft.tas, np.ndarray) and aloft.shape == (2,)
 
 
 def stub_names(stub: Path) -> Dict[str, Set[str]]:
@@ -104,10 +108,12 @@ def public(module: Any) -> Set[str]:
 @pytest.mark.parametrize("module,stub", [(ussa76, "__init__.pyi"), (airdata, "airdata.pyi")])
 def test_the_stubs_name_every_public_name(module: Any, stub: str) -> None:
     declared = stub_names(STUBS / stub)[""]
-    # The package's own public names, not the modules it imports.
+    # The package's own functions and classes, and its constants; not the
+    # modules it imports nor its internal objects.
     own = {n for n in public(module)
-           if getattr(getattr(module, n), "__module__", module.__name__).startswith("ussa76")
-           or not callable(getattr(module, n))}
+           if (callable(getattr(module, n))
+               and getattr(getattr(module, n), "__module__", "").startswith("ussa76"))
+           or isinstance(getattr(module, n), (int, float, str))}
     assert own - declared == set()
 
 
