@@ -70,6 +70,9 @@ def test_air_data_values_and_statuses() -> None:
     speeds = assert_type(airdata.airspeeds(101325.0, 288.15, cas=100.0), airdata.Airspeeds)
     assert isinstance(speeds.tas, float)
     assert isinstance(airdata.standard_pressure(0.0), float)
+    assert isinstance(airdata.pressure_altitude(1013.25, units="aviation"), float)
+    reading = assert_type(ussa76.units.parse("29.92inHg", "pressure"), ussa76.units.Reading)
+    assert isinstance(reading.value, float) and reading.unit == "inHg"
     aloft = assert_type(airdata.airspeeds_at_geometric([0.0, 3000.0], cas=100.0),
                         airdata.Airspeeds)
     assert isinstance(aloft.tas, np.ndarray) and aloft.shape == (2,)
@@ -105,7 +108,8 @@ def public(module: Any) -> Set[str]:
             if not n.startswith("_") and not isinstance(getattr(module, n), type(sys))}
 
 
-@pytest.mark.parametrize("module,stub", [(ussa76, "__init__.pyi"), (airdata, "airdata.pyi")])
+@pytest.mark.parametrize("module,stub", [(ussa76, "__init__.pyi"), (airdata, "airdata.pyi"),
+                                         (ussa76.units, "units.pyi")])
 def test_the_stubs_name_every_public_name(module: Any, stub: str) -> None:
     declared = stub_names(STUBS / stub)[""]
     # The package's own functions and classes, and its constants; not the

@@ -10,6 +10,7 @@ import xarray as xr
 from numpy.typing import ArrayLike, NDArray
 
 from . import airdata as airdata
+from . import units as units
 
 __version__: str
 __all__: list[str]

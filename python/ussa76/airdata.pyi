@@ -16,7 +16,10 @@ min_static_pressure: float
 max_static_pressure: float
 
 _Errors = Literal["raise", "nan"]
-# (pandas carries no type information mypy reads: a Series is Any.)
+# The unit system of bare numbers in and of the values out, as atmtable's -u.
+_System = Literal["si", "us", "aviation"]
+# (pandas carries no type information mypy reads: a Series is Any, and so
+# is a pint Quantity, which comes back for a Quantity in.)
 _Values = Union[float, NDArray[np.float64], pd.Series, xr.DataArray]
 _Statuses = Union["Status", NDArray[np.int8], pd.Series, xr.DataArray]
 
@@ -27,61 +30,79 @@ class Status(enum.IntEnum):
     invalid_input = 3
 
 @overload
-def pressure_altitude(p: ArrayLike, *, errors: _Errors = ...,
-    return_status: Literal[False] = ..., threads: Optional[int] = ...) -> _Values: ...
+def pressure_altitude(pressure: ArrayLike, *, units: _System = ...,
+    errors: _Errors = ..., return_status: Literal[False] = ...,
+    threads: Optional[int] = ...) -> _Values: ...
 @overload
-def pressure_altitude(p: ArrayLike, *, errors: _Errors = ...,
-    return_status: Literal[True], threads: Optional[int] = ...) -> Tuple[_Values, _Statuses]: ...
+def pressure_altitude(pressure: ArrayLike, *, units: _System = ...,
+    errors: _Errors = ..., return_status: Literal[True],
+    threads: Optional[int] = ...) -> Tuple[_Values, _Statuses]: ...
 @overload
-def standard_pressure(pressure_altitude: ArrayLike, *, errors: _Errors = ...,
-    return_status: Literal[False] = ..., threads: Optional[int] = ...) -> _Values: ...
+def standard_pressure(pressure_altitude: ArrayLike, *, units: _System = ...,
+    errors: _Errors = ..., return_status: Literal[False] = ...,
+    threads: Optional[int] = ...) -> _Values: ...
 @overload
-def standard_pressure(pressure_altitude: ArrayLike, *, errors: _Errors = ...,
-    return_status: Literal[True], threads: Optional[int] = ...) -> Tuple[_Values, _Statuses]: ...
+def standard_pressure(pressure_altitude: ArrayLike, *, units: _System = ...,
+    errors: _Errors = ..., return_status: Literal[True],
+    threads: Optional[int] = ...) -> Tuple[_Values, _Statuses]: ...
 @overload
-def standard_temperature(pressure_altitude: ArrayLike, *, errors: _Errors = ...,
-    return_status: Literal[False] = ..., threads: Optional[int] = ...) -> _Values: ...
+def standard_temperature(pressure_altitude: ArrayLike, *, units: _System = ...,
+    errors: _Errors = ..., return_status: Literal[False] = ...,
+    threads: Optional[int] = ...) -> _Values: ...
 @overload
-def standard_temperature(pressure_altitude: ArrayLike, *, errors: _Errors = ...,
-    return_status: Literal[True], threads: Optional[int] = ...) -> Tuple[_Values, _Statuses]: ...
+def standard_temperature(pressure_altitude: ArrayLike, *, units: _System = ...,
+    errors: _Errors = ..., return_status: Literal[True],
+    threads: Optional[int] = ...) -> Tuple[_Values, _Statuses]: ...
 @overload
-def altimeter_setting(station_pressure: ArrayLike, elevation: ArrayLike, *, errors: _Errors = ...,
-    return_status: Literal[False] = ..., threads: Optional[int] = ...) -> _Values: ...
+def altimeter_setting(station_pressure: ArrayLike, station_elevation: ArrayLike, *, units: _System = ...,
+    errors: _Errors = ..., return_status: Literal[False] = ...,
+    threads: Optional[int] = ...) -> _Values: ...
 @overload
-def altimeter_setting(station_pressure: ArrayLike, elevation: ArrayLike, *, errors: _Errors = ...,
-    return_status: Literal[True], threads: Optional[int] = ...) -> Tuple[_Values, _Statuses]: ...
+def altimeter_setting(station_pressure: ArrayLike, station_elevation: ArrayLike, *, units: _System = ...,
+    errors: _Errors = ..., return_status: Literal[True],
+    threads: Optional[int] = ...) -> Tuple[_Values, _Statuses]: ...
 @overload
-def indicated_altitude(p: ArrayLike, setting: ArrayLike, *, errors: _Errors = ...,
-    return_status: Literal[False] = ..., threads: Optional[int] = ...) -> _Values: ...
+def indicated_altitude(pressure: ArrayLike, altimeter_setting: ArrayLike, *, units: _System = ...,
+    errors: _Errors = ..., return_status: Literal[False] = ...,
+    threads: Optional[int] = ...) -> _Values: ...
 @overload
-def indicated_altitude(p: ArrayLike, setting: ArrayLike, *, errors: _Errors = ...,
-    return_status: Literal[True], threads: Optional[int] = ...) -> Tuple[_Values, _Statuses]: ...
+def indicated_altitude(pressure: ArrayLike, altimeter_setting: ArrayLike, *, units: _System = ...,
+    errors: _Errors = ..., return_status: Literal[True],
+    threads: Optional[int] = ...) -> Tuple[_Values, _Statuses]: ...
 @overload
-def pressure_altitude_from_indicated(indicated: ArrayLike, setting: ArrayLike, *, errors: _Errors = ...,
-    return_status: Literal[False] = ..., threads: Optional[int] = ...) -> _Values: ...
+def pressure_altitude_from_indicated(indicated_altitude: ArrayLike, altimeter_setting: ArrayLike, *, units: _System = ...,
+    errors: _Errors = ..., return_status: Literal[False] = ...,
+    threads: Optional[int] = ...) -> _Values: ...
 @overload
-def pressure_altitude_from_indicated(indicated: ArrayLike, setting: ArrayLike, *, errors: _Errors = ...,
-    return_status: Literal[True], threads: Optional[int] = ...) -> Tuple[_Values, _Statuses]: ...
+def pressure_altitude_from_indicated(indicated_altitude: ArrayLike, altimeter_setting: ArrayLike, *, units: _System = ...,
+    errors: _Errors = ..., return_status: Literal[True],
+    threads: Optional[int] = ...) -> Tuple[_Values, _Statuses]: ...
 @overload
-def air_density(p: ArrayLike, T: ArrayLike, *, errors: _Errors = ...,
-    return_status: Literal[False] = ..., threads: Optional[int] = ...) -> _Values: ...
+def air_density(pressure: ArrayLike, temperature: ArrayLike, *, units: _System = ...,
+    errors: _Errors = ..., return_status: Literal[False] = ...,
+    threads: Optional[int] = ...) -> _Values: ...
 @overload
-def air_density(p: ArrayLike, T: ArrayLike, *, errors: _Errors = ...,
-    return_status: Literal[True], threads: Optional[int] = ...) -> Tuple[_Values, _Statuses]: ...
+def air_density(pressure: ArrayLike, temperature: ArrayLike, *, units: _System = ...,
+    errors: _Errors = ..., return_status: Literal[True],
+    threads: Optional[int] = ...) -> Tuple[_Values, _Statuses]: ...
 @overload
-def humid_air_density(p: ArrayLike, T: ArrayLike, dewpoint: ArrayLike, *, errors: _Errors = ...,
-    return_status: Literal[False] = ..., threads: Optional[int] = ...) -> _Values: ...
+def humid_air_density(pressure: ArrayLike, temperature: ArrayLike, dewpoint: ArrayLike, *, units: _System = ...,
+    errors: _Errors = ..., return_status: Literal[False] = ...,
+    threads: Optional[int] = ...) -> _Values: ...
 @overload
-def humid_air_density(p: ArrayLike, T: ArrayLike, dewpoint: ArrayLike, *, errors: _Errors = ...,
-    return_status: Literal[True], threads: Optional[int] = ...) -> Tuple[_Values, _Statuses]: ...
+def humid_air_density(pressure: ArrayLike, temperature: ArrayLike, dewpoint: ArrayLike, *, units: _System = ...,
+    errors: _Errors = ..., return_status: Literal[True],
+    threads: Optional[int] = ...) -> Tuple[_Values, _Statuses]: ...
 @overload
-def density_altitude(p: Optional[ArrayLike] = ..., T: Optional[ArrayLike] = ...,
-    dewpoint: Optional[ArrayLike] = ..., *, density: Optional[ArrayLike] = ..., errors: _Errors = ...,
-    return_status: Literal[False] = ..., threads: Optional[int] = ...) -> _Values: ...
+def density_altitude(pressure: Optional[ArrayLike] = ..., temperature: Optional[ArrayLike] = ...,
+    dewpoint: Optional[ArrayLike] = ..., *, density: Optional[ArrayLike] = ..., units: _System = ...,
+    errors: _Errors = ..., return_status: Literal[False] = ...,
+    threads: Optional[int] = ...) -> _Values: ...
 @overload
-def density_altitude(p: Optional[ArrayLike] = ..., T: Optional[ArrayLike] = ...,
-    dewpoint: Optional[ArrayLike] = ..., *, density: Optional[ArrayLike] = ..., errors: _Errors = ...,
-    return_status: Literal[True], threads: Optional[int] = ...) -> Tuple[_Values, _Statuses]: ...
+def density_altitude(pressure: Optional[ArrayLike] = ..., temperature: Optional[ArrayLike] = ...,
+    dewpoint: Optional[ArrayLike] = ..., *, density: Optional[ArrayLike] = ..., units: _System = ...,
+    errors: _Errors = ..., return_status: Literal[True],
+    threads: Optional[int] = ...) -> Tuple[_Values, _Statuses]: ...
 
 class Airspeeds:
     FIELDS: Tuple[str, ...]
@@ -127,13 +148,13 @@ class Airspeeds:
 
 _Speed = Optional[ArrayLike]
 
-def airspeeds(p: ArrayLike, T: ArrayLike, *, cas: _Speed = ..., eas: _Speed = ...,
-              tas: _Speed = ..., mach: _Speed = ..., errors: _Errors = ...,
+def airspeeds(pressure: ArrayLike, temperature: ArrayLike, *, cas: _Speed = ..., eas: _Speed = ...,
+              tas: _Speed = ..., mach: _Speed = ..., units: _System = ..., errors: _Errors = ...,
               threads: Optional[int] = ...) -> Airspeeds: ...
 def airspeeds_at_pressure_altitude(h: ArrayLike, offset: ArrayLike = ..., *, cas: _Speed = ...,
                                    eas: _Speed = ..., tas: _Speed = ..., mach: _Speed = ...,
-                                   errors: _Errors = ...,
+                                   units: _System = ..., errors: _Errors = ...,
                                    threads: Optional[int] = ...) -> Airspeeds: ...
 def airspeeds_at_geometric(z: ArrayLike, offset: ArrayLike = ..., *, cas: _Speed = ...,
                            eas: _Speed = ..., tas: _Speed = ..., mach: _Speed = ...,
-                           errors: _Errors = ..., threads: Optional[int] = ...) -> Airspeeds: ...
+                           units: _System = ..., errors: _Errors = ..., threads: Optional[int] = ...) -> Airspeeds: ...

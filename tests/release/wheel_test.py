@@ -50,7 +50,7 @@ def check_sdist(sdist, version):
                        "libraries/ussa76/upper/tables.cpp", "libraries/airdata/airdata.h",
                        "src/module.cpp", "src/inputs.h", "setup.py", "pyproject.toml",
                        "LICENSE", "ussa76/py.typed", "ussa76/__init__.pyi",
-                       "ussa76/airdata.pyi"):
+                       "ussa76/airdata.pyi", "ussa76/units.pyi"):
             assert top + needed in names, f"the sdist lacks {needed}"
         stamp = tar.extractfile(top + "libraries/VERSION").read().decode()
         assert stamp.strip() == version
@@ -63,6 +63,7 @@ def check_wheel(wheel, version):
         names = z.namelist()
         info = f"ussa76-{version}.dist-info/"
         for needed in ("ussa76/py.typed", "ussa76/__init__.pyi", "ussa76/airdata.pyi",
+                       "ussa76/units.pyi",
                        "ussa76/_version.py", info + "LICENSE", info + "METADATA"):
             assert needed in names, f"the wheel lacks {needed}"
         assert [n for n in names if re.fullmatch(r"ussa76/_core\..*\.so", n)], names
