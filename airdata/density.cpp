@@ -4,6 +4,7 @@
 #include "airdata/airdata.h"
 #include "airdata/standard.h"
 #include "airdata/unit_table.h"
+#include "ussa76/elementary.h"
 
 namespace airdata {
 namespace {
@@ -29,7 +30,7 @@ double vapour_pressure(double dew_point) noexcept {
   const double t = dew_point - celsius_zero;
   const double denominator = t + magnus_temperature;
   if (!(denominator > 0.0)) return 0.0;
-  return magnus_pressure * std::exp(magnus_slope * t / denominator);
+  return magnus_pressure * ussa76::detail::elementary::exp(magnus_slope * t / denominator);
 }
 
 Status check_air(double static_pressure, double temperature) noexcept {

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "ussa76/constants.h"
+#include "ussa76/elementary.h"
 
 namespace ussa76::detail {
 
@@ -65,7 +66,7 @@ inline TransportQuantities transport_quantities(double t, double m, double densi
   q.kinematic_viscosity = q.dynamic_viscosity / density;
   q.thermal_conductivity =
       conductivity_coefficient * t_1_5 /
-      (t + conductivity_temperature * std::exp(-conductivity_exponent / t));
+      (t + conductivity_temperature * elementary::exp(-conductivity_exponent / t));
   return q;
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "ussa76/constants.h"
+#include "ussa76/elementary.h"
 #include "ussa76/lower_layers.h"
 
 namespace ussa76::detail {
@@ -42,9 +43,9 @@ void in_layer(std::size_t b, double h, double* tm, double* p) noexcept {
   const Layer& l = layers[b];
   *tm = l.temperature + l.lapse_rate * (h - l.base);
   if (l.lapse_rate != 0.0) {
-    *p = base_pressures[b] * std::pow(l.temperature / *tm, constants.exponent[b]);
+    *p = base_pressures[b] * elementary::pow(l.temperature / *tm, constants.exponent[b]);
   } else {
-    *p = base_pressures[b] * std::exp(-hydrostatic_constant * (h - l.base) / l.temperature);
+    *p = base_pressures[b] * elementary::exp(-hydrostatic_constant * (h - l.base) / l.temperature);
   }
 }
 
@@ -74,9 +75,9 @@ std::size_t layer_of_falling(const double (&base_values)[layer_count], double v)
 LowerInverse invert_in_layer(std::size_t b, double ratio_to_base, int extra) noexcept {
   const Layer& l = layers[b];
   if (l.lapse_rate == 0.0) {
-    return {l.base - constants.scale_height[b] * std::log(ratio_to_base), l.temperature};
+    return {l.base - constants.scale_height[b] * elementary::log(ratio_to_base), l.temperature};
   }
-  const double tm = l.temperature * std::pow(ratio_to_base, constants.root[extra][b]);
+  const double tm = l.temperature * elementary::pow(ratio_to_base, constants.root[extra][b]);
   return {l.base + (tm - l.temperature) / l.lapse_rate, tm};
 }
 

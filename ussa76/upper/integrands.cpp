@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ussa76/altitude.h"
+#include "ussa76/elementary.h"
 #include "ussa76/upper/constants.h"
 #include "ussa76/upper/transport.h"
 
@@ -15,7 +16,7 @@ namespace {
 // n_i = n_i(86 km) (T7/T) exp(-I_i): the 1/T dT/dZ term common to every
 // species' integrand is integrated exactly into the factor T7/T.
 double diffused_density(Species i, double t, const Integrals& y) noexcept {
-  return n_at_z7[i] * (t7 / t) * std::exp(-y.v[i]);
+  return n_at_z7[i] * (t7 / t) * elementary::exp(-y.v[i]);
 }
 
 // (T ratio)^(1 + alpha_H) for hydrogen, whose exponent is 3/4: two square
@@ -36,7 +37,7 @@ Regime regime_at(double z_mid) noexcept {
 }
 
 HydrogenTop hydrogen_top(double t11, double g11, double f11) noexcept {
-  return {t11, g11, f11, std::exp(-g11)};
+  return {t11, g11, f11, elementary::exp(-g11)};
 }
 
 Integrals integrands(double z, const Integrals& y, const Regime& regime,
@@ -88,7 +89,7 @@ Integrals integrands(double z, const Integrals& y, const Regime& regime,
       const double n_all = n[N2] + n[O] + n[O2] + n[Ar] + n[He];
       const double d_h = molecular_diffusion(H, t, n_all);
       dy.v[hydrogen_f] = h_flux / d_h * hydrogen_temperature_factor(t / t11) *
-                         std::exp(y.v[hydrogen_g]);
+                         elementary::exp(y.v[hydrogen_g]);
     }
   }
   return dy;
@@ -107,7 +108,7 @@ UpperAir upper_densities(double z, double t, const Integrals& y,
   const double tau = y.v[hydrogen_g] - top.g11;
   double n_h = n_h_at_z11;
   if (z < z11) n_h += top.flux_scale * (top.f11 - y.v[hydrogen_f]);
-  air.n[H] = n_h * hydrogen_temperature_factor(top.t11 / t) * std::exp(-tau);
+  air.n[H] = n_h * hydrogen_temperature_factor(top.t11 / t) * elementary::exp(-tau);
   return air;
 }
 

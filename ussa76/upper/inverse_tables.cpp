@@ -21,6 +21,7 @@
 
 #include <cmath>
 
+#include "ussa76/elementary.h"
 #include "ussa76/upper/air.h"
 #include "ussa76/upper/state.h"
 
@@ -33,7 +34,7 @@ struct Logs {
 
 Logs logs_at(double z) noexcept {
   const UpperTotals t = upper_totals(upper_air(z));
-  return {{std::log(t.pressure), std::log(t.density)}};
+  return {{elementary::log(t.pressure), elementary::log(t.density)}};
 }
 
 // The highest altitude below z.
@@ -117,7 +118,7 @@ const InverseTables& inverse_tables() noexcept {
 double upper_altitude_of(Measure measure, double value) noexcept {
   const InverseTables& tables = inverse_tables();
   const int m = static_cast<int>(measure);
-  const double target = std::log(value);
+  const double target = elementary::log(value);
   // The band: below 150 km for every value it reaches.
   const BandBins& band = tables.bins[m][value >= tables.below_hydrogen[m] ? 0 : 1];
   // The last interval whose base lies at or above the target: from the

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "ussa76/elementary.h"
 #include "ussa76/upper/constants.h"
 
 namespace ussa76::detail::upper {
@@ -39,7 +40,7 @@ UpperTemperature upper_temperature(double z, TemperatureSegment segment) noexcep
   const double r0_km = r0 / metres_per_km;
   const double z10_km = z10 / metres_per_km;
   const double xi = (z_km - z10_km) * (r0_km + z10_km) / (r0_km + z_km);
-  const double decay = std::exp(-lambda * xi);
+  const double decay = elementary::exp(-lambda * xi);
   const double t = t_inf - (t_inf - t10) * decay;
   const double ratio = (r0_km + z10_km) / (r0_km + z_km);
   const double dt_dz_km = lambda * (t_inf - t10) * (ratio * ratio) * decay;

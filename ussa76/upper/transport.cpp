@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "ussa76/elementary.h"
 #include "ussa76/upper/constants.h"
 
 namespace ussa76::detail::upper {
@@ -14,11 +15,11 @@ double eddy_diffusion(double z) noexcept {
   // rounded square) keeps the denominator positive for every z < 115 km.
   if (z >= z_no_eddy) return 0.0;
   const double s = z / metres_per_km - z_eddy / metres_per_km;
-  return k_eddy * std::exp(1.0 - eddy_fall_km2 / (eddy_fall_km2 - s * s));
+  return k_eddy * elementary::exp(1.0 - eddy_fall_km2 / (eddy_fall_km2 - s * s));
 }
 
 double molecular_diffusion(Species i, double t, double n) noexcept {
-  return diffusion_a[i] / n * std::pow(t / diffusion_t_ref, diffusion_b[i]);
+  return diffusion_a[i] / n * elementary::pow(t / diffusion_t_ref, diffusion_b[i]);
 }
 
 double vertical_transport(Species i, double z) noexcept {
@@ -27,11 +28,11 @@ double vertical_transport(Species i, double z) noexcept {
   double phi = 0.0;
   if (c.big_q != 0.0) {
     const double d = z_km - c.big_u;
-    phi = c.big_q * (d * d) * std::exp(-c.big_w * (d * d * d));
+    phi = c.big_q * (d * d) * elementary::exp(-c.big_w * (d * d * d));
   }
   if (c.small_q != 0.0 && z_km < c.small_u) {
     const double d = c.small_u - z_km;
-    phi += c.small_q * (d * d) * std::exp(-c.small_w * (d * d * d));
+    phi += c.small_q * (d * d) * elementary::exp(-c.small_w * (d * d * d));
   }
   return phi / metres_per_km;
 }

@@ -23,20 +23,12 @@ SITE, CHROMIUM, CHROMEDRIVER = browser.require()
 ATMTABLE = os.environ["ATMTABLE"]
 OUTPUT = os.environ["WEB_TEST_OUTPUT"]
 
-# glibc picks variants of exp, log and pow built with fused multiply-add on
-# processors that have it; they round differently from the portable code in
-# rare cases (a few rows in a thousand of a table). WebAssembly has no fused
-# multiply-add, and its C library's exp, log and pow are that portable code,
-# so the program is run on the portable variants, as on a processor without
-# FMA, to compare bits.
-PORTABLE_LIBM = dict(os.environ, GLIBC_TUNABLES="glibc.cpu.hwcaps=-AVX2,-FMA,-FMA4")
-
 
 def atmtable_rows(*args):
     """atmtable -f csv -q all with these arguments: one dict per row, keyed by
     short name, each value its text ("" where the standard has none)."""
     out = subprocess.run([ATMTABLE, "-f", "csv", "-u", "si", "-q", "all", *args], check=True,
-                         capture_output=True, text=True, env=PORTABLE_LIBM).stdout
+                         capture_output=True, text=True).stdout
     reader = csv.reader(io.StringIO(out))
     # A header field may carry its unit: "T (K)".
     names = [field.split(" (")[0] for field in next(reader)]
@@ -112,4 +104,4 @@ class PageCase(unittest.TestCase):
 
     def atmtable_bytes(self, args):
         return subprocess.run([ATMTABLE, "-f", "csv", "-q", "all", *args], check=True,
-                              capture_output=True, env=PORTABLE_LIBM).stdout
+                              capture_output=True).stdout

@@ -9,7 +9,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from page_case import ATMTABLE, OUTPUT, PORTABLE_LIBM, PageCase, atmtable_rows, bits  # noqa: E402
+from page_case import ATMTABLE, OUTPUT, PageCase, atmtable_rows, bits  # noqa: E402
 
 
 class PageFormTest(PageCase):
@@ -33,7 +33,7 @@ class PageFormTest(PageCase):
         names = ["Z", "T", "p", "rho", "a", "V", "L"]
         aviation = subprocess.run([ATMTABLE, "-f", "csv", "-u", "aviation", "--in", "m",
                                    "-q", ",".join(names), "11000"], check=True,
-                                  capture_output=True, text=True, env=PORTABLE_LIBM).stdout
+                                  capture_output=True, text=True).stdout
         header, row = [line.split(",") for line in aviation.splitlines()]
         for name, field, text in zip(names, header, row):
             with self.subTest(aviation=name):

@@ -1,0 +1,213 @@
+// exp, log and pow of the project's own, so that every machine gives the
+// same bits: plain IEEE double arithmetic in round-to-nearest, no fused
+// multiply-add, no long double, tables made at compile time
+// (elementary_tables.h). Each is written without branches (clamps and
+// selects), inline, so that a loop over an array of arguments vectorises.
+// Errors, against MPFR (tests/elementary): below 0.52 ulp over the whole
+// double range for exp and log, and for pow of positive finite bases
+// wherever |y·ln x| < 700 (the result neither overflows nor underflows).
+//
+// exp (Tang's method): x = (128·e + j)·ln2/128 + r, |r| <= ln2/256, with
+// k = 128·e + j the nearest whole number to x·128/ln 2 and r reduced in two
+// parts of ln2/128; exp(x) = 2^e · 2^(j/128) · (1 + p(r)), p the Taylor
+// polynomial of degree 5 (its remainder below 2^-60). 2^e is applied as two
+// factors, so that results near overflow and in the subnormals are rounded
+// once.
+//
+// log: x = 2^e·m with m in [0.705, 1.41); c, the 13-bit reciprocal of the
+// centre of m's interval, makes r = m·c - 1 exact as a sum of two doubles
+// (m split into 40 and 13 bits); ln x = e·ln 2 - ln c + log1p(r), |r| <= 2^-8
+// + 2^-13, log1p by its Taylor polynomial of degree 8. e·ln2's head and
+// -ln c's head add exactly; the sum is kept as hi + lo, which pow uses whole.
+#ifndef USSA76_ELEMENTARY_H
+#define USSA76_ELEMENTARY_H
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "ussa76/double_double.h"
+#include "ussa76/elementary_tables.h"
+
+// The functions are small enough to inline at every call, which lets the
+// compiler schedule them with their caller and vectorise loops over them;
+// GCC and Clang would otherwise keep log_parts a call at -O2.
+#if defined(__GNUC__)
+#define USSA76_ELEMENTARY_INLINE inline __attribute__((always_inline))
+#else
+#define USSA76_ELEMENTARY_INLINE inline
+#endif
+
+namespace ussa76::detail::elementary {
+
+inline std::uint64_t bits_of(double x) noexcept {
+  std::uint64_t u;
+  std::memcpy(&u, &x, sizeof u);
+  return u;
+}
+
+inline double from_bits(std::uint64_t u) noexcept {
+  double x;
+  std::memcpy(&x, &u, sizeof x);
+  return x;
+}
+
+// exp's result 2^e·(hi + t) where 2^e is not normal or the result may not
+// be: e = 1024 (near overflow) and e <= -1022 (near and in the subnormals).
+inline double exp_edges(double hi, double t, std::uint64_t e_biased) noexcept {
+  // 2^e = 2^e1 · 2^e2 with e1 = floor(e/2): both normal for every e here,
+  // and (hi + t)·2^e1 is exact, so a result near overflow rounds once.
+  const std::uint64_t half = e_biased >> 1;
+  const double scale1 = from_bits((half - 1) << 52);
+  const double scale2 = from_bits((e_biased - half - 1) << 52);
+  const double normal = ((hi + t) * scale1) * scale2;
+  // Below 2^-1022 that would round twice, to 53 bits and then to the
+  // subnormals' grid. Instead v = (hi + t)·2^(e+1022), below 1, is added to
+  // 1, whose grid of 2^-52 is the subnormals' one scaled by 2^1022, in one
+  // rounding: 1 + v_hi split exactly, then the rest added. 2^(e+1022) is
+  // held at 1 where it is not used, so that no operation meets a subnormal.
+  const std::uint64_t e_low = e_biased < 1026 ? e_biased : 1026;
+  const double scale_up = from_bits((e_low - 3) << 52);
+  const double v_hi = hi * scale_up;
+  const double s = 1.0 + v_hi;
+  const double s_rest = (1.0 - s) + v_hi;
+  const double subnormal = ((s + (s_rest + t * scale_up)) - 1.0) * 0x1p-1022;
+  return normal < 0x1p-1022 ? subnormal : normal;
+}
+
+// exp(x + tail) for a tail far below x's last bit (0 for exp itself).
+USSA76_ELEMENTARY_INLINE double exp_of_sum(double x, double tail) noexcept {
+  // Outside [-746, 710] the result is 0 or infinite; the clamp keeps the
+  // integer arithmetic in range (NaN passes both comparisons and stays NaN).
+  double xc = x < -746.0 ? -746.0 : x;
+  xc = xc > 710.0 ? 710.0 : xc;
+  constexpr double shifter = 0x1.8p52;
+  double kd = xc * n_by_ln2 + shifter;
+  // The low 52 bits of kd are now 2^51 + k.
+  const std::uint64_t k_bits = bits_of(kd) & ((std::uint64_t{1} << 52) - 1);
+  kd -= shifter;
+  const double r = ((xc - kd * ln2_by_n_head) - kd * ln2_by_n_tail) + tail;
+  const std::uint64_t j = k_bits & (table_size - 1);
+  // e + 2048 with e = floor(k/128), so that every step stays unsigned.
+  const std::uint64_t e_biased = (k_bits >> table_bits) - (std::uint64_t{1} << 44) + 2048;
+  // Estrin's scheme: a shorter chain of dependent operations than Horner's.
+  const double r2 = r * r;
+  const double p = r + r2 * ((0.5 + r * (1.0 / 6)) + r2 * (1.0 / 24 + r * (1.0 / 120)));
+  const double hi = exp_table.hi[j];
+  const double t = exp_table.lo[j] + hi * p;
+  // For -1021 <= e <= 1023, 2^e is normal and (hi + t)·2^e exact.
+  if (e_biased - 1027 < 2045) return (hi + t) * from_bits((e_biased - 1025) << 52);
+  return exp_edges(hi, t, e_biased);
+}
+
+USSA76_ELEMENTARY_INLINE double exp(double x) noexcept { return exp_of_sum(x, 0.0); }
+
+// ln x as hi + lo, for a positive normal finite x; `exponent_shift` is
+// subtracted from the exponent (52 where the caller scaled a subnormal up).
+// Near 1, lo is only about 2^-9 of hi, so its own rounding is 2^-62 of the
+// whole: enough for log, not for pow's y·ln x up to 700. `precise` adds the
+// series' leading term -q^2/2 exactly, the first-order effect of r_lo and
+// the series' ninth term, for about 2^-70.
+template <bool precise>
+USSA76_ELEMENTARY_INLINE DoubleDouble log_parts(double x, double exponent_shift) noexcept {
+  const std::uint64_t x_bits = bits_of(x);
+  const std::uint64_t u = x_bits + (std::uint64_t{1024} << 52) - log_offset;
+  const std::uint64_t e_biased = u >> 52;  // e + 1024
+  const std::uint64_t i = (u >> (52 - table_bits)) & (table_size - 1);
+  const std::uint64_t m_bits = x_bits - (e_biased << 52) + (std::uint64_t{1024} << 52);
+  const double m = from_bits(m_bits);
+  // e as a double without an integer conversion: 2^52 + e_biased, less 2^52.
+  const double e = (from_bits(0x4330000000000000u | e_biased) - (0x1p52 + 1024.0)) - exponent_shift;
+  // r = m·c - 1 exactly, as r_hi + r_lo.
+  const double c = log_table.reciprocal[i];
+  const double m_head = from_bits(m_bits & ~std::uint64_t{0x1FFF});
+  const double m_tail = m - m_head;
+  // Both sums below are exact by Dekker's fast two-sum, as the first term's
+  // last bit lies at or above the second's: m_head·c - 1 is a multiple of
+  // 2^-53 and m_tail·c of 2^-66, below 2^-40; t is a multiple of 2^-42 and
+  // r_hi below 2^-7 (last bit at most 2^-60).
+  const DoubleDouble r = fast_two_sum(m_head * c - 1.0, m_tail * c);
+  const double t = e * ln2_head + log_table.minus_log_hi[i];  // exact
+  const DoubleDouble head = fast_two_sum(t, r.hi);
+  const double q = r.hi;
+  const double q2 = q * q;
+  const double q4 = q2 * q2;
+  const double low = log_table.minus_log_lo[i] + e * ln2_tail;
+  if constexpr (precise) {
+    const DoubleDouble square = two_product(q, q);
+    const DoubleDouble lead = fast_two_sum(head.hi, -0.5 * square.hi);
+    // log1p(q) - q + q^2/2 to degree 9 (the tenth term, below 2^-75 of
+    // ln x, is left), by Estrin's scheme.
+    const double rest = q2 * q *
+                        (((1.0 / 3 + q * -0.25) + q2 * (0.2 + q * (-1.0 / 6))) +
+                         q4 * ((1.0 / 7 + q * -0.125) + q2 * (1.0 / 9)));
+    // log1p(q + r_lo) = log1p(q) + r_lo·(1 - q) to well below the last bit.
+    const double tail =
+        lead.lo + (head.lo + ((-0.5 * square.lo + r.lo * (1.0 - q)) + (low + rest)));
+    return {lead.hi, tail};
+  }
+  // log1p(q) - q by Estrin's scheme.
+  const double series =
+      q2 * (((-0.5 + q * (1.0 / 3)) + q2 * (-0.25 + q * 0.2)) +
+            q4 * ((-1.0 / 6 + q * (1.0 / 7)) + q2 * -0.125));
+  const double tail = head.lo + (r.lo + (low + series));
+  return {head.hi, tail};
+}
+
+// log of zero, a subnormal, a negative number, infinity or NaN.
+inline double log_edges(double x) noexcept {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const bool subnormal = x < 0x1p-1022;
+  const DoubleDouble l = log_parts<false>(subnormal ? x * 0x1p52 : x, subnormal ? 52.0 : 0.0);
+  double v = l.hi + l.lo;
+  v = x == inf ? inf : v;
+  v = x == 0.0 ? -inf : v;
+  v = x < 0.0 || x != x ? std::numeric_limits<double>::quiet_NaN() : v;
+  return v;
+}
+
+// True for a positive, normal, finite x.
+USSA76_ELEMENTARY_INLINE bool is_positive_normal(double x) noexcept {
+  constexpr std::uint64_t least = std::uint64_t{1} << 52;  // 2^-1022
+  return bits_of(x) - least < 0x7FF0000000000000u - least;
+}
+
+USSA76_ELEMENTARY_INLINE double log(double x) noexcept {
+  if (is_positive_normal(x)) {
+    const DoubleDouble l = log_parts<false>(x, 0.0);
+    return l.hi + l.lo;
+  }
+  return log_edges(x);
+}
+
+// x^y for a subnormal, zero, negative, infinite or NaN base.
+inline double pow_edges(double x, double y) noexcept {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  if (x > 0.0 && x < 0x1p-1022) {
+    const DoubleDouble parts = log_parts<true>(x * 0x1p52, 52.0);
+    const DoubleDouble l = fast_two_sum(parts.hi, parts.lo);
+    const DoubleDouble p = two_product(y, l.hi);
+    return exp_of_sum(p.hi, p.lo + y * l.lo);
+  }
+  double head = x == inf ? y * inf : std::numeric_limits<double>::quiet_NaN();
+  head = x == 0.0 ? -y * inf : head;
+  return exp_of_sum(head, 0.0);
+}
+
+// x^y for x > 0 finite: exp(y·ln x) with ln x and the product carried to
+// about 2^-70, so that the power's only large error is exp's last rounding.
+// Bases of 0 or infinity give exp(y·ln x)'s limits.
+USSA76_ELEMENTARY_INLINE double pow(double x, double y) noexcept {
+  if (is_positive_normal(x)) {
+    // hi the double nearest ln x, so that y·lo is below the product's last bit.
+    const DoubleDouble parts = log_parts<true>(x, 0.0);
+    const DoubleDouble l = fast_two_sum(parts.hi, parts.lo);
+    const DoubleDouble p = two_product(y, l.hi);
+    return exp_of_sum(p.hi, p.lo + y * l.lo);
+  }
+  return pow_edges(x, y);
+}
+
+}  // namespace ussa76::detail::elementary
+
+#endif  // USSA76_ELEMENTARY_H
