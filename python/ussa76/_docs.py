@@ -138,7 +138,11 @@ array's loop is split over threads (the `threads` keyword).
     quantities()                      the table below, as QuantityInfo
 
 Every function takes errors="raise" or "nan" and threads=; offsets are in
-kelvin (hot and cold days) and broadcast with the input. A State or
+kelvin (hot and cold days) and broadcast with the input: numpy's rules for
+arrays, pandas Series aligned by index, xarray DataArrays by dimension name,
+dask arrays lazily. pint Quantities are taken in any unit of their dimension
+and give Quantities back; ussa76.units reads and converts units through the
+library's one table. A State or
 StateArray indexes, pickles, and becomes a DataFrame (to_pandas()) or a
 Dataset (to_xarray()). Inputs and results are SI unless a name or `units`
 says otherwise; US customary units use exact factors (1 ft = 0.3048 m,

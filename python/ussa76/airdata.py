@@ -1,38 +1,42 @@
 """Air data on the 1976 standard's lower atmosphere (-5 km to 86 km):
-altimetry, density altitude and airspeeds, from the C++ library airdata.
+altimetry, density altitude and airspeeds, from the C++ library airdata,
+named as its one description of functions names them.
 
-Everything SI: pressures in Pa, temperatures in K, speeds in m/s,
-altitudes in geopotential metres (m'), as an altimeter's scale is.
+SI by default: pressures in Pa, temperatures in K, speeds in m/s, altitudes
+in geopotential metres (m'), as an altimeter's scale is; units="us" or
+"aviation" (as atmtable's -u) takes and gives the system's units, and pint
+Quantities are taken in any unit of their dimension.
 
-    pressure_altitude(p)                               m'
-    standard_pressure(pressure_altitude)               Pa
-    standard_temperature(pressure_altitude)            K
-    altimeter_setting(station_pressure, elevation)     Pa (QNH)
-    indicated_altitude(p, setting)                     m'
-    pressure_altitude_from_indicated(indicated, setting)  m'
-    air_density(p, T)                                  kg/m^3
-    humid_air_density(p, T, dewpoint)                  kg/m^3
-    density_altitude(p, T, dewpoint=None)              m'
-    density_altitude(density=rho)                      m'
-    airspeeds(p, T, *, cas=, eas=, tas=, mach=)        Airspeeds
+    pressure_altitude(pressure)                                  m'
+    standard_pressure(pressure_altitude)                         Pa
+    standard_temperature(pressure_altitude)                      K
+    altimeter_setting(station_pressure, station_elevation)       Pa (QNH)
+    indicated_altitude(pressure, altimeter_setting)              m'
+    pressure_altitude_from_indicated(indicated_altitude, altimeter_setting)  m'
+    air_density(pressure, temperature)                           kg/m^3
+    humid_air_density(pressure, temperature, dewpoint)           kg/m^3
+    density_altitude(pressure, temperature, dewpoint=None)       m'
+    density_altitude(density=rho)                                m'
+    airspeeds(pressure, temperature, *, cas=, eas=, tas=, mach=) Airspeeds
     airspeeds_at_pressure_altitude(h, offset=0.0, *, cas=, ...)  Airspeeds
     airspeeds_at_geometric(z, offset=0.0, *, cas=, ...)          Airspeeds
 
 Every argument broadcasts with the others as ussa76's do: numpy's rules for
 arrays, pandas Series aligned by index, xarray DataArrays by dimension
 name, dask arrays lazily. Floats give floats, arrays float64 arrays, a
-Series a Series and a DataArray a DataArray (with units attrs). Every
-function takes ``errors`` and ``threads`` as ussa76's functions do:
+Series a Series and a DataArray a DataArray (with units attrs), Quantities
+Quantities. Every function takes ``errors`` and ``threads`` as ussa76's
+functions do:
 
 errors="raise" (the default): an element outside what the relations cover
 (a static pressure the standard does not reach below 86 km, an altitude
 leaving -5..86 km, a Mach beyond max_mach) or an input no air can have (a
 pressure or temperature at or below zero, a negative speed, a dew point
-above the temperature) raises ValueError naming the range and how many
-elements. errors="nan": such elements get NaN, and with
-``return_status=True`` (or an Airspeeds' ``status``) their Status. A NaN
-input is missing data: NaN with status not_a_number, never an error.
-Inputs that are not real numbers are a TypeError, as in ussa76.
+above the temperature) raises ValueError with the library's sentence of
+what is allowed and how many elements fail. errors="nan": such elements get
+NaN, and with ``return_status=True`` (or an Airspeeds' ``status``) their
+Status. A NaN input is missing data: NaN with status not_a_number, never an
+error. Inputs that are not real numbers are a TypeError, as in ussa76.
 """
 
 import numpy as np
