@@ -1,6 +1,8 @@
 """The package's docstrings. The quantity table in them is made from the
 library's own table of quantities, so names and units cannot drift apart."""
 
+import textwrap
+
 from . import _core
 from ._table import QUANTITIES
 
@@ -176,13 +178,17 @@ return_status : bool, keyword only, default False
     array (Series, DataArray) of Status values otherwise.
 """
 
-AIR_STATUSES = """\
-Statuses
---------
-ok (0); out_of_range (1), beyond what the standard reaches below 86 km or
-a Mach beyond max_mach; not_a_number (2), an input was NaN; invalid_input
-(3), an input no air can have. A value that is not ok is NaN.
-"""
+def _statuses(names, sentences):
+    """A Statuses section from the library's names and sentences."""
+    lines = []
+    for k, (name, sentence) in enumerate(zip(names, sentences)):
+        text = f"{name} ({k}): " + (sentence if k == 0 else f"allowed: {sentence}") + "."
+        lines.append(textwrap.fill(text, 76, subsequent_indent="    "))
+    return ("Statuses\n--------\n" + "\n".join(lines)
+            + "\nA NaN input is not_a_number, never an error; a value that is not ok is NaN.\n")
+
+
+AIR_STATUSES = _statuses(_core.airdata_status_names, _core.airdata_status_messages)
 
 LABELS = """\
 Arguments broadcast by numpy's rules; pandas Series are aligned by index
@@ -267,8 +273,8 @@ AIR_FUNCTIONS = {
         "dewpoint : float, array-like or None, default None\n    dew point, K; None for dry "
         "air. With a dew point the density is the\n    moist air's (humid_air_density); a dew "
         "point above T is invalid_input.\n"
-        "density : float or array-like, keyword only\n    instead of pressure and temperature: the air's "
-        "density, kg/m^3.\n",
+        "density : float or array-like, keyword only\n    instead of pressure and "
+        "temperature: the air's density, kg/m^3.\n",
         "The geopotential altitude (m') where the standard's density is the\n"
         "air's; on a standard day it is the pressure altitude."),
 }
