@@ -138,12 +138,17 @@ export function createProfile(canvas, readout, { state, describe, units, minAlti
 
     series.forEach((s, i) => {
       const shown = u[s.key];
-      const values = points.map((p) => {
-        const v = shown.fromSi(p[s.key]);
-        return s.log ? Math.log10(v) : v;
-      });
-      const min = Math.min(...values);
-      const max = Math.max(...values);
+      // The curve in the shown unit, made again only when the unit changes.
+      if (s.unit !== shown.unit) {
+        s.unit = shown.unit;
+        s.values = points.map((p) => {
+          const v = shown.fromSi(p[s.key]);
+          return s.log ? Math.log10(v) : v;
+        });
+        s.min = Math.min(...s.values);
+        s.max = Math.max(...s.values);
+      }
+      const { values, min, max } = s;
       const left = panelLeft(i);
       const w = panelWidth();
       ctx.strokeStyle = '#bbb';
