@@ -4,27 +4,36 @@
 import { wasm, cString } from './wasm.js';
 import { units } from './unit_table.js';
 
-const systems = ['si', 'us', 'aviation'];
 const encoder = new TextEncoder();
+const settingNames = ['kind', 'lengthUnit', 'units', 'offset', 'value'];
 
 // The most rows the page writes.
 export const maxRows = wasm.table_max_rows();
 
 // The words after `atmtable` for the same table: what the page shows as its
 // command and passes, word for word, to atmtable's own reading of them.
-function commandWords({ kind, lengthUnit, units, offset, value }) {
+// A setting the export does not have is a TypeError; a value of one is a
+// word that atmtable reads, and refuses in its own words.
+function commandWords(settings) {
+  for (const key of Object.keys(settings)) {
+    if (!settingNames.includes(key)) {
+      throw new TypeError(`atmtable: unknown setting ${key}; accepted: ${settingNames.join(', ')}`);
+    }
+  }
+  const { kind, lengthUnit, units, offset, value } = settings;
   const words = ['-f', 'csv', '-q', 'all'];
   if (kind !== 'geometric') words.push(`--${kind}`);
   if (kind === 'geometric' || kind === 'geopotential') words.push('--in', lengthUnit);
   if (units !== 'si') words.push('-u', units);
   if (offset !== 0) words.push('--offset', String(offset));
   words.push(value);
-  return words;
+  return words.map(String);
 }
 
 // The arguments atmtable takes for the same table.
+// A word with a blank is shown in quotes, as a shell takes it.
 export function commandLine(settings) {
-  return ['atmtable', ...commandWords(settings)].join(' ');
+  return ['atmtable', ...commandWords(settings)].map((w) => (w.includes(' ') ? `'${w}'` : w)).join(' ');
 }
 
 // The table's bytes, or { error }: atmtable's own message for what it
@@ -33,7 +42,11 @@ export function commandLine(settings) {
 //   symbol of a length unit of airdata's table (m, km, ft, FL, mi: --in);
 //   units: si, us, aviation; offset: K; value: a number or FROM:TO:STEP.
 export function tableCsv(settings) {
-  const bytes = encoder.encode(commandWords(settings).map((w) => `${w}\0`).join(''));
+  const words = commandWords(settings);
+  // NUL ends a word in the block: a setting holding one would pass atmtable
+  // words of its own.
+  if (words.some((w) => w.includes('\0'))) return { error: 'a setting holds a NUL character' };
+  const bytes = encoder.encode(words.map((w) => `${w}\0`).join(''));
   if (bytes.length > wasm.text_block_capacity()) return { error: 'the range is too long a text' };
   new Uint8Array(wasm.memory.buffer, wasm.text_block(), bytes.length).set(bytes);
   const outcome = wasm.table_csv_words(bytes.length);
@@ -46,4 +59,21 @@ export function tableCsv(settings) {
 // (-1 for none), and the unit a system ("si", "us", "aviation") shows a
 // dimension in.
 export const quantityDimension = (i) => wasm.quantity_dimension(i);
-export const systemUnit = (system, dimension) => units[wasm.system_unit(systems.indexOf(system), dimension)];
+const systemCodes = new Map();
+function systemCode(system) {
+  if (!systemCodes.has(system)) {
+    const bytes = encoder.encode(system);
+    let code = -1;
+    if (bytes.length <= wasm.text_block_capacity()) {
+      new Uint8Array(wasm.memory.buffer, wasm.text_block(), bytes.length).set(bytes);
+      code = wasm.system_code(bytes.length);
+    }
+    systemCodes.set(system, code);
+  }
+  return systemCodes.get(system);
+}
+export function systemUnit(system, dimension) {
+  const code = systemCode(String(system));
+  if (code < 0) throw new TypeError(`atmtable: unknown unit system ${JSON.stringify(system)}`);
+  return units[wasm.system_unit(code, dimension)];
+}

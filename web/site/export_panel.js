@@ -1,14 +1,14 @@
 // The export panel: a range of altitudes as a CSV file, written by
 // atmtable's table code in a worker (a long table does not freeze the
-// page), with the atmtable command that prints the same. FROM, TO and STEP
-// read through the library's grammar.
-import { airdata, atmtable } from 'atmcalc';
+// page), with the atmtable command that prints the same. The range goes as
+// typed into the words of that command, and atmtable's own reading of them
+// (units on its ends, flight levels, every refusal) is the page's.
+import { atmtable } from 'atmcalc';
 
 export const exportNames = ['export-from', 'export-to', 'export-step', 'export-unit'];
 
-const { isOk } = airdata;
 const { commandLine } = atmtable;
-const ends = [['export-from', 'FROM'], ['export-to', 'TO'], ['export-step', 'STEP']];
+const ends = ['export-from', 'export-to', 'export-step'];
 
 // `settings()` gives the page's { kind, units, offset } (offset null when
 // the page's own input is wrong).
@@ -18,27 +18,12 @@ export function createExportPanel(form, settings) {
   const button = form.querySelector('#export');
   const worker = new Worker(new URL('export_worker.js', import.meta.url), { type: 'module' });
 
-  // The request, or a message saying what is wrong.
+  // The table's settings, or a message saying what is wrong.
   function request() {
     const { kind, units, offset } = settings();
-    // Each end may carry a unit, as atmtable's ranges do ("35000ft"); one
-    // for all three, which then stands in for the unit chosen beside them.
-    const bare = form.elements['export-unit'].value;
-    const read = ends.map(([name]) => airdata.readQuantity(form.elements[name].value, 'length', bare));
-    const wrong = read.findIndex((r) => !isOk(r));
-    if (wrong >= 0) {
-      return { error: `${ends[wrong][1]} “${form.elements[ends[wrong][0]].value.trim()}”: ` +
-        `${read[wrong].status}; allowed: ${read[wrong].message}.` };
-    }
-    const typed = [...new Set(read.filter((r) => !r.bare).map((r) => r.unit))];
-    if (typed.length > 1) {
-      return { error: 'FROM, TO and STEP are in different units; allowed: one unit for the range.' };
-    }
-    const lengthUnit = typed.length === 1 ? typed[0] : bare;
     if (offset === null) return { error: 'The ISA offset above is refused (see there).' };
-    // A flight level is a pressure altitude: geopotential, as atmtable reads FL.
-    const altitudeKind = lengthUnit === 'FL' ? 'geopotential' : kind;
-    return { kind: altitudeKind, lengthUnit, units, offset, value: read.map((r) => r.number).join(':') };
+    const value = ends.map((name) => form.elements[name].value.trim()).join(':');
+    return { kind, lengthUnit: form.elements['export-unit'].value, units, offset, value };
   }
 
   function problem(text) {

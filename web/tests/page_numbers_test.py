@@ -118,13 +118,13 @@ class PageNumbersTest(PageCase):
         with open(path, "rb") as f:
             self.assertEqual(f.read(), self.atmtable_bytes(args))
         self.assertFalse(self.element("#export-error").is_displayed())
-        # The ends may carry their unit: FL, as atmtable's --in FL reads them
-        # (pressure altitudes, so geopotential even when geometric is chosen).
+        # The ends may carry their unit: FL, as atmtable reads it (a pressure
+        # altitude, even when geometric is chosen); the words go as typed.
         self.element("#geometric").click()
         self.type_into("#export-from", "FL0")
         self.type_into("#export-to", "FL400")
         self.type_into("#export-step", "FL10")
-        args = ["--geopotential", "--in", "FL", "-u", "us", "--offset", "10", "0:400:10"]
+        args = ["--in", "ft", "-u", "us", "--offset", "10", "FL0:FL400:FL10"]
         self.assertEqual(self.element("#export-command").text,
                          " ".join(["atmtable", "-f", "csv", "-q", "all"] + args))
         os.remove(path)
@@ -135,7 +135,13 @@ class PageNumbersTest(PageCase):
             time.sleep(0.1)
         with open(path, "rb") as f:
             self.assertEqual(f.read(), self.atmtable_bytes(args))
+        # What atmtable refuses is refused with its message.
         self.type_into("#export-step", "10km")
+        self.element("#export").click()
+        for _ in range(100):
+            if self.element("#export-error").is_displayed():
+                break
+            time.sleep(0.1)
         self.assertIn("different units", self.element("#export-error").text)
         # A range outside the standard is refused with the allowed one.
         self.type_into("#export-from", "0")
@@ -147,6 +153,33 @@ class PageNumbersTest(PageCase):
                 break
             time.sleep(0.1)
         self.assertIn("allowed", self.element("#export-error").text)
+
+    def test_export_refuses_what_atmtable_refuses_in_its_words(self):
+        import subprocess
+
+        from page_case import ATMTABLE, PORTABLE_LIBM
+
+        base = {"kind": "geometric", "lengthUnit": "m", "units": "si", "offset": 0, "value": "0:1000:100"}
+        for change in ({"kind": "bogus"}, {"lengthUnit": "parsec"}, {"lengthUnit": "hPa"},
+                       {"units": "klingon"}, {"value": "0:1000:0"}, {"offset": "abc"}):
+            settings = dict(base, **change)
+            with self.subTest(settings=change):
+                error, command = self.js("""const s = arguments[0];
+                    return [window.atmtable.tableCsv(s).error, window.atmtable.commandLine(s)];""",
+                                         settings)
+                done = subprocess.run([ATMTABLE, *command.split()[1:]], capture_output=True, text=True,
+                                      env=PORTABLE_LIBM)
+                self.assertEqual(done.returncode, 2)
+                self.assertEqual(f"atmtable: {error}\n", done.stderr)
+        # A setting the export does not have, and a NUL that would pass words
+        # of its own, are refused before atmtable reads anything.
+        got = self.js("""const t = window.atmtable;
+            let unknown = null;
+            try { t.tableCsv({kind: 'geometric', lengthUnit: 'm', units: 'si', offset: 0, value: '0', bogus: 1}); }
+            catch (e) { unknown = e.name; }
+            return [unknown, t.tableCsv({kind: 'geometric', lengthUnit: 'm', units: 'si', offset: 0,
+                                         value: '0\u0000--bogus'}).bytes === undefined];""")
+        self.assertEqual(got, ["TypeError", True])
 
     def test_long_export_runs_beside_the_page(self):
         import tempfile
