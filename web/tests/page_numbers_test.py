@@ -157,7 +157,7 @@ class PageNumbersTest(PageCase):
     def test_export_refuses_what_atmtable_refuses_in_its_words(self):
         import subprocess
 
-        from page_case import ATMTABLE, PORTABLE_LIBM
+        from page_case import ATMTABLE
 
         base = {"kind": "geometric", "lengthUnit": "m", "units": "si", "offset": 0, "value": "0:1000:100"}
         for change in ({"kind": "bogus"}, {"lengthUnit": "parsec"}, {"lengthUnit": "hPa"},
@@ -167,8 +167,7 @@ class PageNumbersTest(PageCase):
                 error, command = self.js("""const s = arguments[0];
                     return [window.atmtable.tableCsv(s).error, window.atmtable.commandLine(s)];""",
                                          settings)
-                done = subprocess.run([ATMTABLE, *command.split()[1:]], capture_output=True, text=True,
-                                      env=PORTABLE_LIBM)
+                done = subprocess.run([ATMTABLE, *command.split()[1:]], capture_output=True, text=True)
                 self.assertEqual(done.returncode, 2)
                 self.assertEqual(f"atmtable: {error}\n", done.stderr)
         # A setting the export does not have, and a NUL that would pass words
