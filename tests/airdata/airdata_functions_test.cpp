@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/airdata/support.h"
 
@@ -83,6 +84,39 @@ TEST(AirdataFunctions, RangesAreTheFunctions) {
   ASSERT_NE(da, nullptr);
   EXPECT_STREQ(da->arguments[2].name, "dewpoint");
   EXPECT_TRUE(da->arguments[2].optional);
+  // A dew point is taken all the way down to the lowest stated, and refused
+  // below it (at and below 0 K, airdata.h says).
+  const double dew_lowest = da->arguments[2].lowest;
+  EXPECT_EQ(airdata::humid_air_density(101325, 288.15, std::nextafter(dew_lowest, 1.0)).status,
+            airdata::Status::ok);
+  EXPECT_NE(airdata::humid_air_density(101325, 288.15, std::nextafter(dew_lowest, -1.0)).status,
+            airdata::Status::ok);
+}
+
+// Each function's arguments by name, in order: the keywords of every face,
+// as the README shows them in JavaScript (altimeterSetting({stationPressure,
+// stationElevation}), indicatedAltitude({pressure, altimeterSetting}), ...).
+TEST(AirdataFunctions, ArgumentNamesAreTheFacesKeywords) {
+  const struct {
+    const char* function;
+    std::vector<std::string> arguments;
+  } cases[] = {
+      {"pressure_altitude", {"pressure"}},
+      {"standard_pressure", {"pressure_altitude"}},
+      {"altimeter_setting", {"station_pressure", "station_elevation"}},
+      {"indicated_altitude", {"pressure", "altimeter_setting"}},
+      {"pressure_altitude_from_indicated", {"indicated_altitude", "altimeter_setting"}},
+      {"density_altitude", {"pressure", "temperature", "dewpoint", "density"}},
+      {"airspeeds", {"pressure", "temperature", "cas", "eas", "tas", "mach"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.function);
+    const airdata::FunctionInfo* f = airdata::find_function(c.function);
+    ASSERT_NE(f, nullptr);
+    std::vector<std::string> names;
+    for (std::size_t a = 0; a < f->argument_count; ++a) names.push_back(f->arguments[a].name);
+    EXPECT_EQ(names, c.arguments);
+  }
 }
 
 }  // namespace
