@@ -99,6 +99,9 @@ TEST(AirdataQuantity, PartsOfTheText) {
       {"FL-10", 2, 3, 0, 2},
       {"\xe2\x88\x92" "40 \xc2\xb0" "F", 0, 5, 6, 3},
       {"12", 0, 2, 2, 0},
+      // No number at all: nothing to point at.
+      {"", 0, 0, 0, 0},
+      {"knots", 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
