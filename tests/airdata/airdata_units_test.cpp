@@ -236,6 +236,8 @@ TEST(AirdataUnits, ListsForMessagesNameEverySpellingOfTheirDimension) {
     }
   }
   EXPECT_STREQ(airdata::spellings(static_cast<Dimension>(200)), "");
+  // The first value past the enumeration too: there is no list to read there.
+  EXPECT_STREQ(airdata::spellings(static_cast<Dimension>(airdata::dimension_count)), "");
 }
 
 TEST(AirdataUnits, EachDimensionOpensWithItsSiUnit) {
