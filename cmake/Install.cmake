@@ -110,7 +110,7 @@ atm_package(valueio
 atm_package(ussa76
   SUMMARY "The 1976 standard atmosphere library: link ussa76::ussa76, include \"ussa76/ussa76.h\"."
   TARGETS ussa76
-  HEADERS ussa76/ussa76.h
+  HEADERS ussa76/ussa76.h ussa76/day.h
   PC_DESCRIPTION "The U.S. Standard Atmosphere 1976 from -5 to 1000 km (C++17)")
 
 # Air data on the standard (altimetry, airspeeds, the units table); its
@@ -118,6 +118,6 @@ atm_package(ussa76
 atm_package(airdata
   SUMMARY "Air data on the 1976 standard: link airdata::airdata, include \"airdata/airdata.h\"."
   TARGETS airdata
-  HEADERS airdata/airdata.h
+  HEADERS airdata/airdata.h airdata/day_altimetry.h
   DEPENDS ussa76
   PC_DESCRIPTION "Air data on the 1976 standard atmosphere: altimetry, density altitude, airspeeds, units (C++17)")
