@@ -52,10 +52,11 @@ Value indicated_altitude(const ussa76::Day& day, double true_altitude, double al
 // and T0 = 288.15 K. It assumes the standard lapse from the aerodrome's
 // temperature up, at a constant deviation in pressure altitude, and is
 // exact for that column. The aircraft's height is then h - correction
-// (positive on a cold day: it is lower than it reads). Set against
-// true_altitude on Day::offset(dT), the same deviation at every
-// geopotential altitude, the two agree to a fraction of a metre within
-// the first few kilometres (the README's table).
+// (positive on a cold day: it is lower than it reads). Against
+// true_altitude on Day::offset(dT), the same deviation at each geopotential
+// altitude, whose air at a given pressure lies lower and is warmer, ICAO's
+// correction is larger by about 1 % per 1000 m of height (the README's
+// table): the safer side.
 //   Given:    height_above_aerodrome  h, m'; aerodrome_temperature  t, K;
 //             aerodrome_elevation  h_aero, m'
 //   Returned: status  not_a_number for NaN; the temperature's, as every

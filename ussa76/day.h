@@ -158,6 +158,7 @@ class Day {
   double offset_ = 0.0;
   double bottom_ = State::nan;
   double top_ = State::nan;
+  double top_pressure_ = State::nan;  // the day's own pressure at top_
   std::vector<detail::DaySegment> segments_;
 };
 

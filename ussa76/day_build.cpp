@@ -37,6 +37,7 @@ DaySegment line_segment(SegmentKind kind, double base, double top, double temper
   s.temperature = temperature;
   s.lapse = lapse;
   s.exponent = lapse == 0.0 ? 0.0 : detail::hydrostatic_constant / lapse;
+  s.root = lapse == 0.0 ? 0.0 : -1.0 / s.exponent;
   return s;
 }
 
@@ -65,6 +66,11 @@ void carry_pressure(std::vector<DaySegment>& segments, double h, double p) noexc
     const DaySegment& below = segments[i - 1];
     segments[i].log_dry = below.log_dry + detail::log_dry_in(below, below.top);
   }
+}
+
+double top_pressure(const std::vector<DaySegment>& segments) noexcept {
+  const DaySegment& last = segments.back();
+  return detail::pressure_in(last, last.top, last.pressure);
 }
 
 }  // namespace
@@ -128,6 +134,7 @@ struct DayBuilder {
     d.offset_ = dt;
     d.bottom_ = lowest;
     d.top_ = highest;
+    d.top_pressure_ = top_pressure(d.segments_);
     return d;
   }
 
@@ -212,6 +219,7 @@ struct DayBuilder {
     d.humid_ = dewpoint != nullptr;
     d.bottom_ = h[0];
     d.top_ = h[count - 1];
+    d.top_pressure_ = top_pressure(d.segments_);
     return d;
   }
 };

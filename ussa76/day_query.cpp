@@ -21,24 +21,27 @@ using detail::SegmentKind;
 
 namespace {
 
-// The last segment whose base is at or below h (h within the day).
+// The last segment whose base is at or below h (h within the day), and the
+// last whose base pressure is at or above p: bisection written so that the
+// compiler can choose without branching (the altitudes of an array come in
+// any order, and a mispredicted branch per halving would cost more than the
+// closed form itself).
 const DaySegment& segment_of(const DaySegment* s, std::size_t n, double h) noexcept {
-  std::size_t lo = 0, hi = n;  // the answer is in [lo, hi)
-  while (hi - lo > 1) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    if (s[mid].base <= h) lo = mid; else hi = mid;
+  while (n > 1) {
+    const std::size_t half = n / 2;
+    s = s[half].base <= h ? s + half : s;
+    n -= half;
   }
-  return s[lo];
+  return *s;
 }
 
-// The last segment whose base pressure is at or above p (p within the day).
 const DaySegment& segment_of_pressure(const DaySegment* s, std::size_t n, double p) noexcept {
-  std::size_t lo = 0, hi = n;
-  while (hi - lo > 1) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    if (s[mid].pressure >= p) lo = mid; else hi = mid;
+  while (n > 1) {
+    const std::size_t half = n / 2;
+    s = s[half].pressure >= p ? s + half : s;
+    n -= half;
   }
-  return s[lo];
+  return *s;
 }
 
 // The State at z and h in segment s, whose pressure there is p.
@@ -78,6 +81,12 @@ const HeldEnds& held_ends() noexcept {
   return ends;
 }
 
+// The day's own pressure at h in segment s; the dry closed form inline.
+double own_pressure(const DaySegment& s, double h) noexcept {
+  return s.kind == SegmentKind::dry ? detail::dry_pressure(s, h, s.pressure)
+                                    : detail::pressure_in(s, h, s.pressure);
+}
+
 DayValue value_of(Status status) noexcept { return {status, State::nan}; }
 
 }  // namespace
@@ -90,7 +99,7 @@ State Day::at_geopotential(double metres) const noexcept {
                              detail::upper_boundary);
   if (held_) return detail::lower_state(z, metres, offset_);
   const DaySegment& s = segment_of(segments_.data(), segments_.size(), metres);
-  return state_in(s, z, metres, detail::pressure_in(s, metres, s.pressure));
+  return state_in(s, z, metres, own_pressure(s, metres));
 }
 
 State Day::at_geometric(double metres) const noexcept {
@@ -103,7 +112,7 @@ State Day::at_geometric(double metres) const noexcept {
   if (!(h >= bottom_ && h <= top_)) return detail::unavailable(Status::out_of_range);
   if (held_) return detail::lower_state(metres, h, offset_);
   const DaySegment& s = segment_of(segments_.data(), segments_.size(), h);
-  return state_in(s, metres, h, detail::pressure_in(s, h, s.pressure));
+  return state_in(s, metres, h, own_pressure(s, h));
 }
 
 State Day::at_pressure(double pascals) const noexcept {
@@ -121,13 +130,13 @@ State Day::at_pressure(double pascals) const noexcept {
                   detail::upper_boundary);
     return detail::lower_state(z, h, offset_);
   }
-  const DaySegment& last = segments_.back();
-  if (!(pascals <= segments_.front().pressure &&
-        pascals >= detail::pressure_in(last, last.top, last.pressure))) {
+  if (!(pascals <= segments_.front().pressure && pascals >= top_pressure_)) {
     return detail::unavailable(Status::out_of_range);
   }
   const DaySegment& s = segment_of_pressure(segments_.data(), segments_.size(), pascals);
-  h = detail::altitude_in(s, pascals, s.pressure);
+  h = s.kind == SegmentKind::dry
+          ? std::fmin(std::fmax(detail::dry_altitude(s, pascals, s.pressure), s.base), s.top)
+          : detail::altitude_in(s, pascals, s.pressure);
   const double z = std::fmin(std::fmax(detail::geometric_from_geopotential(h), min_altitude),
                              detail::upper_boundary);
   return state_in(s, z, h, pascals);
@@ -203,8 +212,7 @@ DayValue Day::altitude_through(double pascals, double anchor, double anchor_pres
   if (!humid_) {
     // The day's own pressure that scales to `pascals`, and its altitude.
     const double own = pascals * (p_anchor / anchor_pressure);
-    const DaySegment& last = segments_.back();
-    if (!(own <= s[0].pressure && own >= detail::pressure_in(last, last.top, last.pressure))) {
+    if (!(own <= s[0].pressure && own >= top_pressure_)) {
       return value_of(Status::out_of_range);
     }
     const DaySegment& sp = segment_of_pressure(s, n, own);

@@ -41,10 +41,7 @@ double log_line_factor(const DaySegment& s, double h) noexcept {
 }
 
 // The dry factor Phi itself, in the standard's own form.
-double line_factor(const DaySegment& s, double h) noexcept {
-  if (s.lapse == 0.0) return std::exp(-k * (h - s.base) / s.temperature);
-  return std::pow(s.temperature / line_temperature(s, h), s.exponent);
-}
+double line_factor(const DaySegment& s, double h) noexcept { return dry_pressure(s, h, 1.0); }
 
 double molecular_temperature(const DaySegment& s, double h) noexcept {
   const double r = segment_ratio(s, geometric_from_geopotential(h));
@@ -84,7 +81,7 @@ double log_dry_in(const DaySegment& s, double h) noexcept {
 
 double pressure_in(const DaySegment& s, double h, double p_base) noexcept {
   switch (s.kind) {
-    case SegmentKind::dry: return p_base * line_factor(s, h);
+    case SegmentKind::dry: return dry_pressure(s, h, p_base);
     case SegmentKind::humid:
       return line_factor(s, h) * (p_base + vapour_deficit * vapour_integral(s, h));
     case SegmentKind::molar: return p_base * std::exp(-molar_integral(s, h));
@@ -115,13 +112,7 @@ double pressure_slope(const DaySegment& s, double h, double p) noexcept {
 double altitude_in(const DaySegment& s, double pascals, double p_base) noexcept {
   // The dry line's inverse in closed form: exact for a dry segment, and the
   // start of Newton's iteration for the others.
-  double h;
-  if (s.lapse == 0.0) {
-    h = s.base - s.temperature / k * std::log(pascals / p_base);
-  } else {
-    const double t = s.temperature * std::pow(pascals / p_base, -1.0 / s.exponent);
-    h = s.base + (t - s.temperature) / s.lapse;
-  }
+  double h = dry_altitude(s, pascals, p_base);
   if (s.kind == SegmentKind::dry) return std::fmin(std::fmax(h, s.base), s.top);
   // Pressure falls through the segment, so Newton's steps are kept inside
   // the bracket [lo, hi] that holds the answer, halving it when a step

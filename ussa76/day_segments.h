@@ -17,6 +17,9 @@
 #ifndef USSA76_DAY_SEGMENTS_H
 #define USSA76_DAY_SEGMENTS_H
 
+#include <cmath>
+
+#include "ussa76/constants.h"
 #include "ussa76/day.h"
 
 namespace ussa76::detail {
@@ -29,7 +32,8 @@ struct DaySegment {
   double top;          // the next segment's base, or the day's top, m'
   double temperature;  // the line's T at H_b, K (molar: the standard's TM)
   double lapse;        // its slope, K/m'
-  double exponent;     // -k/L, 0 where L = 0
+  double exponent;     // k/L, 0 where L = 0
+  double root;         // -1/exponent (-L/k), for the inverse; 0 where L = 0
   double pressure;     // the day's pressure at H_b, Pa
   double log_dry;      // ln of the dry factor from the day's bottom to H_b
   double dewpoint;     // humid: T_d at H_b, K
@@ -51,6 +55,20 @@ constexpr double newton_settled = 1e-8;
 // The line's temperature at h.
 inline double line_temperature(const DaySegment& s, double h) noexcept {
   return s.temperature + s.lapse * (h - s.base);
+}
+
+// The dry closed forms, inline for the queries' common case: the pressure
+// at h from p_base at the base, and the altitude of a pressure.
+inline double dry_pressure(const DaySegment& s, double h, double p_base) noexcept {
+  if (s.lapse == 0.0) return p_base * std::exp(-hydrostatic_constant * (h - s.base) / s.temperature);
+  return p_base * std::pow(s.temperature / line_temperature(s, h), s.exponent);
+}
+inline double dry_altitude(const DaySegment& s, double pascals, double p_base) noexcept {
+  if (s.lapse == 0.0) {
+    return s.base - s.temperature / hydrostatic_constant * std::log(pascals / p_base);
+  }
+  const double t = s.temperature * std::pow(pascals / p_base, s.root);
+  return s.base + (t - s.temperature) / s.lapse;
 }
 
 // M/M0 of a molar segment at geometric z.

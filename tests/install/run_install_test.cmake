@@ -111,14 +111,15 @@ expect_output(${prefix}/bin/atmcalc "\n" "${atmcalc_expected}")
 set(ussa76_build ${SCRATCH}/ussa76-consumer-build)
 build_outside_project("the ussa76 outside project" ${USSA76_CONSUMER_SOURCE} ${ussa76_build})
 expect_output(${ussa76_build}/ussa76_consumer "${ussa76_consumer_input}" "${ussa76_consumer_expected}")
-file(GLOB ussa76_private ${prefix}/include/ussa76/*)
-list(LENGTH ussa76_private ussa76_headers)
-if(NOT ussa76_headers EQUAL 1)
-  message(FATAL_ERROR "ussa76 installs more than its public header: ${ussa76_private}")
+# Its public headers are the atmosphere's and the day's; the internal ones
+# stay private.
+file(GLOB ussa76_headers ${prefix}/include/ussa76/*)
+if(NOT ussa76_headers STREQUAL "${prefix}/include/ussa76/day.h;${prefix}/include/ussa76/ussa76.h")
+  message(FATAL_ERROR "ussa76 installs more than its public headers: ${ussa76_headers}")
 endif()
 
-# The airdata package, which finds the ussa76 package beside it; its only
-# header is the public one.
+# The airdata package, which finds the ussa76 package beside it; its
+# headers are the public ones, air data's and the altimeter on a day's.
 set(airdata_build ${SCRATCH}/airdata-consumer-build)
 build_outside_project("the airdata outside project" ${AIRDATA_CONSUMER_SOURCE} ${airdata_build})
 expect_output(${airdata_build}/airdata_consumer "${airdata_consumer_input}"
@@ -138,8 +139,9 @@ if(EXISTS ${prefix}/${LIBDIR}/libairdata.so)
                 "${airdata_consumer_expected}")
 endif()
 file(GLOB airdata_headers ${prefix}/include/airdata/*)
-if(NOT airdata_headers STREQUAL "${prefix}/include/airdata/airdata.h")
-  message(FATAL_ERROR "airdata installs more than its public header: ${airdata_headers}")
+if(NOT airdata_headers STREQUAL
+   "${prefix}/include/airdata/airdata.h;${prefix}/include/airdata/day_altimetry.h")
+  message(FATAL_ERROR "airdata installs more than its public headers: ${airdata_headers}")
 endif()
 
 # The installed table program and its manual; sea level, exact to the
