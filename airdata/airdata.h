@@ -571,4 +571,9 @@ const FunctionInfo* find_function(std::string_view name) noexcept;
 
 }  // namespace airdata
 
+// The altimeter on a ussa76::Day (true_altitude, indicated_altitude on a
+// day, and ICAO's cold_temperature_correction), in its own header, part of
+// this face.
+#include "airdata/day_altimetry.h"
+
 #endif  // AIRDATA_AIRDATA_H

@@ -224,4 +224,8 @@ State to_us_customary(const State& si) noexcept;
 
 }  // namespace ussa76
 
+// Days that are not standard (hot, cold and measured profiles): the class
+// Day, in its own header, part of this face.
+#include "ussa76/day.h"
+
 #endif  // USSA76_USSA76_H

@@ -118,7 +118,7 @@ endforeach()
 
 # The shared libraries: SONAME lib<name>.so.<major>, and every exported
 # symbol of the project's namespaces is the library's own, outside its
-# detail namespace, and named in its public header.
+# detail namespace, and named in its public headers.
 set(project_namespaces ussa76 airdata valueio console atmtable calc)
 foreach(package ussa76 airdata valueio)
   set(library ${prefix}/${LIBDIR}/lib${package}.so.${VERSION})
@@ -129,7 +129,14 @@ foreach(package ussa76 airdata valueio)
   if(NOT dynamic MATCHES "Library soname: \\[lib${package}\\.so\\.${major}\\]")
     message(FATAL_ERROR "lib${package}.so has not the SONAME lib${package}.so.${major}:\n${dynamic}")
   endif()
-  file(READ ${SOURCE_DIR}/${package}/${package}.h header)
+  # Its public headers: those it installs (<package>.h and the ones it
+  # includes as part of its face).
+  file(GLOB public_headers ${prefix}/include/${package}/*.h)
+  set(header "")
+  foreach(file IN LISTS public_headers)
+    file(READ ${file} text)
+    string(APPEND header "${text}")
+  endforeach()
   execute_process(COMMAND ${NM} -D -C --defined-only ${library}
     RESULT_VARIABLE rc OUTPUT_VARIABLE symbols)
   if(NOT rc EQUAL 0)
