@@ -49,11 +49,16 @@ enum class DayStatus : signed char {
                                  // temperature zero or negative somewhere
   invalid_kind = 9,              // an AltitudeKind or DayPressure outside its enumeration
 };
-constexpr int day_status_count = 10;
+constexpr std::size_t day_status_count = 10;
 
-// A stable snake_case name ("too_few_points") and a sentence saying why.
+// A status's stable name, its enumerator's own ("too_few_points";
+// "unknown_status" for a value cast from outside the enumeration), and what
+// it asks of the day as one sentence, its limits from the constants,
+// written into `buffer` as ussa76::message(Status, ...) writes (at most
+// `size` bytes, terminated, nothing allocated; returns the sentence's
+// length; max_message_size holds it).
 const char* to_string(DayStatus status) noexcept;
-const char* message(DayStatus status) noexcept;
+std::size_t message(DayStatus status, char* buffer, std::size_t size) noexcept;
 
 // What a profile's altitudes (and its pressure's altitude) are.
 enum class AltitudeKind : unsigned char { geopotential = 0, geometric = 1 };

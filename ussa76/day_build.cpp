@@ -2,6 +2,7 @@
 // and carrying the pressure through them from its anchor, once.
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -23,8 +24,6 @@ namespace {
 // geometric.
 constexpr double lowest = detail::geopotential_from_geometric(min_altitude);
 constexpr double highest = detail::geopotential_from_geometric(detail::upper_boundary);
-
-static_assert(max_temperature_offset == 1000.0, "invalid_offset's message gives the limit");
 
 bool finite_positive(double x) noexcept { return x > 0.0 && x <= 1.7976931348623157e308; }
 
@@ -258,29 +257,47 @@ const char* to_string(DayStatus status) noexcept {
   return "unknown_status";
 }
 
-const char* message(DayStatus status) noexcept {
+std::size_t message(DayStatus status, char* buffer, std::size_t size) noexcept {
+  const double top_km = detail::upper_boundary / 1000.0;
+  const double bottom_km = min_altitude / 1000.0;
+  int n = -1;
   switch (status) {
-    case DayStatus::ok: return "the day is built";
-    case DayStatus::too_few_points: return "a profile needs at least two points";
+    case DayStatus::ok: n = std::snprintf(buffer, size, "a day built"); break;
+    case DayStatus::too_few_points:
+      n = std::snprintf(buffer, size, "a profile of at least two points");
+      break;
     case DayStatus::altitudes_not_increasing:
-      return "the profile's altitudes must increase from each point to the next";
+      n = std::snprintf(buffer, size, "altitudes that increase from each point to the next");
+      break;
     case DayStatus::invalid_temperature:
-      return "a temperature of the profile is not a finite number above 0 K";
+      n = std::snprintf(buffer, size, "temperatures that are finite numbers above 0 K");
+      break;
     case DayStatus::invalid_dewpoint:
-      return "a dew point is not above 0 K, lies above its temperature, or gives more "
-             "vapour than the air's pressure";
+      n = std::snprintf(buffer, size,
+                        "dew points above 0 K, at or below their temperatures, with less vapour "
+                        "than the air's pressure");
+      break;
     case DayStatus::invalid_pressure:
-      return "the day's pressure is not a finite number above 0 Pa everywhere";
+      n = std::snprintf(buffer, size, "a pressure that stays a finite number above 0 Pa");
+      break;
     case DayStatus::anchor_outside:
-      return "the altitude of the day's pressure lies outside the profile";
+      n = std::snprintf(buffer, size, "the pressure's altitude within the profile");
+      break;
     case DayStatus::out_of_range:
-      return "a point of the profile lies outside -5 km to 86 km geometric altitude";
+      n = std::snprintf(buffer, size, "points from %g to %g km geometric altitude", bottom_km,
+                        top_km);
+      break;
     case DayStatus::invalid_offset:
-      return "the temperature offset is not a number within -1000 K to 1000 K that keeps "
-             "the temperature above 0 K below 86 km";
-    case DayStatus::invalid_kind: return "the kind of altitude or of pressure is not known";
+      n = std::snprintf(buffer, size,
+                        "an offset from -%g to %g K keeping the temperature above 0 K below %g km",
+                        max_temperature_offset, max_temperature_offset, top_km);
+      break;
+    case DayStatus::invalid_kind:
+      n = std::snprintf(buffer, size, "a kind of altitude and of pressure the library knows");
+      break;
   }
-  return "unknown status";
+  if (n < 0) n = std::snprintf(buffer, size, "a status of the library");
+  return n < 0 ? 0 : static_cast<std::size_t>(n);
 }
 
 }  // namespace ussa76

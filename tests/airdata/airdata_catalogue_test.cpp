@@ -39,6 +39,11 @@ const Enumeration enumerations[] = {
      [](int k, char* b, std::size_t n) {
        return airdata::message(static_cast<airdata::Status>(k), b, n);
      }},
+    {"ussa76::DayStatus", ussa76::day_status_count,
+     [](int k) { return ussa76::to_string(static_cast<ussa76::DayStatus>(k)); },
+     [](int k, char* b, std::size_t n) {
+       return ussa76::message(static_cast<ussa76::DayStatus>(k), b, n);
+     }},
     {"airdata::UnitStatus", airdata::unit_status_count,
      [](int k) { return airdata::to_string(static_cast<airdata::UnitStatus>(k)); },
      [](int k, char* b, std::size_t n) {

@@ -287,9 +287,11 @@ TEST(Day, StatusesOfProfilesAndQueries) {
   EXPECT_EQ(inside.at_pressure(96000.0).status, Status::out_of_range);
   EXPECT_EQ(inside.at_pressure(nan).status, Status::not_a_number);
   EXPECT_EQ(inside.at_geometric(-6000.0).status, Status::out_of_range);
-  for (int s = 0; s < ussa76::day_status_count; ++s) {
-    EXPECT_STRNE(ussa76::message(static_cast<DayStatus>(s)), "unknown status");
-  }
+  char text[ussa76::max_message_size];
+  ussa76::message(DayStatus::invalid_offset, text, sizeof text);
+  EXPECT_STREQ(text, "an offset from -1000 to 1000 K keeping the temperature above 0 K below 86 km");
+  ussa76::message(DayStatus::out_of_range, text, sizeof text);
+  EXPECT_STREQ(text, "points from -5 to 86 km geometric altitude");
 }
 
 TEST(Day, QueriesAllocateNothingAndShareAcrossThreads) {
