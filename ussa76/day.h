@@ -26,7 +26,7 @@
 #define USSA76_DAY_H
 
 #include <cstddef>
-#include <vector>
+#include <memory>
 
 #include "ussa76/ussa76.h"
 
@@ -164,7 +164,11 @@ class Day {
   double bottom_ = State::nan;
   double top_ = State::nan;
   double top_pressure_ = State::nan;  // the day's own pressure at top_
-  std::vector<detail::DaySegment> segments_;
+  // The segments, allocated once when the day is built (an array, not a
+  // std::vector: none of the standard library's out-of-line code for the
+  // library's own types then joins its exported face).
+  std::unique_ptr<detail::DaySegment[]> segments_;
+  std::size_t count_ = 0;
 };
 
 }  // namespace ussa76

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -41,18 +42,18 @@ DaySegment line_segment(SegmentKind kind, double base, double top, double temper
 }
 
 // The segment holding h (the last whose base is at or below it).
-std::size_t segment_of(const std::vector<DaySegment>& segments, double h) noexcept {
+std::size_t segment_of(const DaySegment* segments, std::size_t n, double h) noexcept {
   std::size_t i = 0;
-  while (i + 1 < segments.size() && segments[i + 1].base <= h) ++i;
+  while (i + 1 < n && segments[i + 1].base <= h) ++i;
   return i;
 }
 
 // Each segment's base pressure from p at h, up and down from the segment
 // holding h, and the running dry factors.
-void carry_pressure(std::vector<DaySegment>& segments, double h, double p) noexcept {
-  const std::size_t a = segment_of(segments, h);
+void carry_pressure(DaySegment* segments, std::size_t n, double h, double p) noexcept {
+  const std::size_t a = segment_of(segments, n, h);
   segments[a].pressure = detail::base_pressure_for(segments[a], h, p);
-  for (std::size_t i = a + 1; i < segments.size(); ++i) {
+  for (std::size_t i = a + 1; i < n; ++i) {
     const DaySegment& below = segments[i - 1];
     segments[i].pressure = detail::pressure_in(below, below.top, below.pressure);
   }
@@ -61,14 +62,14 @@ void carry_pressure(std::vector<DaySegment>& segments, double h, double p) noexc
         detail::base_pressure_for(segments[i], segments[i].top, segments[i + 1].pressure);
   }
   segments[0].log_dry = 0.0;
-  for (std::size_t i = 1; i < segments.size(); ++i) {
+  for (std::size_t i = 1; i < n; ++i) {
     const DaySegment& below = segments[i - 1];
     segments[i].log_dry = below.log_dry + detail::log_dry_in(below, below.top);
   }
 }
 
-double top_pressure(const std::vector<DaySegment>& segments) noexcept {
-  const DaySegment& last = segments.back();
+double top_pressure(const DaySegment* segments, std::size_t n) noexcept {
+  const DaySegment& last = segments[n - 1];
   return detail::pressure_in(last, last.top, last.pressure);
 }
 
@@ -76,6 +77,13 @@ double top_pressure(const std::vector<DaySegment>& segments) noexcept {
 
 // Builds Days; a friend of Day.
 struct DayBuilder {
+  // The day's segments, allocated once.
+  static DaySegment* allocate(Day& d, std::size_t n) {
+    d.segments_.reset(new DaySegment[n]());
+    d.count_ = n;
+    return d.segments_.get();
+  }
+
   static Day failed(DayStatus status) {
     Day d;
     d.status_ = status;
@@ -94,14 +102,15 @@ struct DayBuilder {
     using detail::layers;
     constexpr double h80 = detail::geopotential_from_geometric(detail::molar_ratio_start);
     Day d;
-    d.segments_.reserve(detail::layer_count + detail::molar_ratio_count);
+    DaySegment* seg = allocate(d, detail::layer_count + detail::molar_ratio_count - 1);
+    std::size_t n = 0;
     for (std::size_t b = 0; b < detail::layer_count; ++b) {
       const detail::Layer& l = layers[b];
       const double base = b == 0 ? lowest : l.base;
       const double top = b + 1 < detail::layer_count ? layers[b + 1].base : h80;
       const double t = b == 0 ? l.temperature + l.lapse_rate * (base - l.base) : l.temperature;
       if (!(t + dt > 0.0)) return failed(DayStatus::invalid_offset);
-      d.segments_.push_back(line_segment(SegmentKind::dry, base, top, t + dt, l.lapse_rate));
+      seg[n++] = line_segment(SegmentKind::dry, base, top, t + dt, l.lapse_rate);
     }
     const detail::Layer& last = layers[detail::layer_count - 1];
     for (std::size_t i = 0; i + 1 < detail::molar_ratio_count; ++i) {
@@ -121,19 +130,19 @@ struct DayBuilder {
       if (!(tm * s.ratio + dt > 0.0 && top_tm * detail::molar_ratios[i + 1] + dt > 0.0)) {
         return failed(DayStatus::invalid_offset);
       }
-      d.segments_.push_back(s);
+      seg[n++] = s;
     }
-    d.segments_.back().top = highest;
+    seg[n - 1].top = highest;
     // A held day's own pressure is the standard's; its segments still carry
     // a pressure through its temperatures, for the altimeter's column.
-    carry_pressure(d.segments_, 0.0,
+    carry_pressure(seg, n, 0.0,
                    pressure == DayPressure::held ? detail::P0 : sea_level_pressure);
     d.status_ = DayStatus::ok;
     d.held_ = pressure == DayPressure::held;
     d.offset_ = dt;
     d.bottom_ = lowest;
     d.top_ = highest;
-    d.top_pressure_ = top_pressure(d.segments_);
+    d.top_pressure_ = top_pressure(seg, n);
     return d;
   }
 
@@ -174,19 +183,25 @@ struct DayBuilder {
       return failed(DayStatus::anchor_outside);
     }
 
+    // Humid segments in pieces short enough for the quadrature to be exact.
+    auto pieces_of = [&](std::size_t i) {
+      if (dewpoint == nullptr) return std::size_t{1};
+      return static_cast<std::size_t>(std::ceil((h[i + 1] - h[i]) / detail::humid_piece));
+    };
+    std::size_t total = 0;
+    for (std::size_t i = 0; i + 1 < count; ++i) total += pieces_of(i);
     Day d;
+    DaySegment* seg = allocate(d, total);
+    std::size_t n = 0;
     for (std::size_t i = 0; i + 1 < count; ++i) {
       const double length = h[i + 1] - h[i];
       const double lapse = (temperature[i + 1] - temperature[i]) / length;
       if (dewpoint == nullptr) {
-        d.segments_.push_back(
-            line_segment(SegmentKind::dry, h[i], h[i + 1], temperature[i], lapse));
+        seg[n++] = line_segment(SegmentKind::dry, h[i], h[i + 1], temperature[i], lapse);
         continue;
       }
-      // Humid: pieces short enough for the quadrature to be exact.
       const double dew_lapse = (dewpoint[i + 1] - dewpoint[i]) / length;
-      const std::size_t pieces =
-          static_cast<std::size_t>(std::ceil(length / detail::humid_piece));
+      const std::size_t pieces = pieces_of(i);
       for (std::size_t j = 0; j < pieces; ++j) {
         const double base = j == 0 ? h[i] : h[i] + length * static_cast<double>(j) /
                                                         static_cast<double>(pieces);
@@ -197,15 +212,15 @@ struct DayBuilder {
                                     temperature[i] + lapse * (base - h[i]), lapse);
         s.dewpoint = dewpoint[i] + dew_lapse * (base - h[i]);
         s.dew_lapse = dew_lapse;
-        d.segments_.push_back(s);
+        seg[n++] = s;
       }
     }
-    carry_pressure(d.segments_, h_at, pressure);
+    carry_pressure(seg, n, h_at, pressure);
     // Every base and the top keep a finite positive pressure, and humid
     // air less vapour than its own pressure.
-    for (std::size_t i = 0; i <= d.segments_.size(); ++i) {
-      const bool end = i == d.segments_.size();
-      const DaySegment& s = d.segments_[end ? i - 1 : i];
+    for (std::size_t i = 0; i <= n; ++i) {
+      const bool end = i == n;
+      const DaySegment& s = seg[end ? i - 1 : i];
       const double at_h = end ? s.top : s.base;
       const double p = end ? detail::pressure_in(s, s.top, s.pressure) : s.pressure;
       if (!finite_positive(p)) return failed(DayStatus::invalid_pressure);
@@ -218,7 +233,7 @@ struct DayBuilder {
     d.humid_ = dewpoint != nullptr;
     d.bottom_ = h[0];
     d.top_ = h[count - 1];
-    d.top_pressure_ = top_pressure(d.segments_);
+    d.top_pressure_ = top_pressure(seg, n);
     return d;
   }
 };
@@ -235,9 +250,26 @@ Day Day::profile(const double* altitude, const double* temperature, const double
 }
 
 Day::Day() noexcept = default;
-Day::Day(const Day&) = default;
+Day::Day(const Day& other)
+    : status_(other.status_),
+      held_(other.held_),
+      humid_(other.humid_),
+      offset_(other.offset_),
+      bottom_(other.bottom_),
+      top_(other.top_),
+      top_pressure_(other.top_pressure_),
+      segments_(other.count_ == 0 ? nullptr : new DaySegment[other.count_]),
+      count_(other.count_) {
+  std::copy(other.segments_.get(), other.segments_.get() + count_, segments_.get());
+}
 Day::Day(Day&&) noexcept = default;
-Day& Day::operator=(const Day&) = default;
+Day& Day::operator=(const Day& other) {
+  if (this != &other) {
+    Day copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
 Day& Day::operator=(Day&&) noexcept = default;
 Day::~Day() = default;
 

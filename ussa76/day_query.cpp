@@ -98,7 +98,7 @@ State Day::at_geopotential(double metres) const noexcept {
   const double z = std::fmin(std::fmax(detail::geometric_from_geopotential(metres), min_altitude),
                              detail::upper_boundary);
   if (held_) return detail::lower_state(z, metres, offset_);
-  const DaySegment& s = segment_of(segments_.data(), segments_.size(), metres);
+  const DaySegment& s = segment_of(segments_.get(), count_, metres);
   return state_in(s, z, metres, own_pressure(s, metres));
 }
 
@@ -111,7 +111,7 @@ State Day::at_geometric(double metres) const noexcept {
   const double h = detail::geopotential_from_geometric(metres);
   if (!(h >= bottom_ && h <= top_)) return detail::unavailable(Status::out_of_range);
   if (held_) return detail::lower_state(metres, h, offset_);
-  const DaySegment& s = segment_of(segments_.data(), segments_.size(), h);
+  const DaySegment& s = segment_of(segments_.get(), count_, h);
   return state_in(s, metres, h, own_pressure(s, h));
 }
 
@@ -130,10 +130,10 @@ State Day::at_pressure(double pascals) const noexcept {
                   detail::upper_boundary);
     return detail::lower_state(z, h, offset_);
   }
-  if (!(pascals <= segments_.front().pressure && pascals >= top_pressure_)) {
+  if (!(pascals <= segments_[0].pressure && pascals >= top_pressure_)) {
     return detail::unavailable(Status::out_of_range);
   }
-  const DaySegment& s = segment_of_pressure(segments_.data(), segments_.size(), pascals);
+  const DaySegment& s = segment_of_pressure(segments_.get(), count_, pascals);
   h = s.kind == SegmentKind::dry
           ? std::fmin(std::fmax(detail::dry_altitude(s, pascals, s.pressure), s.base), s.top)
           : detail::altitude_in(s, pascals, s.pressure);
@@ -182,8 +182,8 @@ DayValue Day::pressure_through(double metres, double anchor, double anchor_press
         anchor_pressure > 0.0 && anchor_pressure <= 1.7976931348623157e308)) {
     return value_of(Status::out_of_range);
   }
-  const DaySegment* s = segments_.data();
-  const std::size_t n = segments_.size();
+  const DaySegment* s = segments_.get();
+  const std::size_t n = count_;
   const DaySegment& sh = segment_of(s, n, metres);
   const DaySegment& sa = segment_of(s, n, anchor);
   const double p_h = detail::pressure_in(sh, metres, sh.pressure);
@@ -205,8 +205,8 @@ DayValue Day::altitude_through(double pascals, double anchor, double anchor_pres
   if (at_anchor.status != Status::ok) return at_anchor;
   if (std::isnan(pascals)) return value_of(Status::not_a_number);
   if (!(pascals > 0.0)) return value_of(Status::out_of_range);
-  const DaySegment* s = segments_.data();
-  const std::size_t n = segments_.size();
+  const DaySegment* s = segments_.get();
+  const std::size_t n = count_;
   const DaySegment& sa = segment_of(s, n, anchor);
   const double p_anchor = detail::pressure_in(sa, anchor, sa.pressure);
   if (!humid_) {
@@ -233,7 +233,7 @@ DayValue Day::altitude_through(double pascals, double anchor, double anchor_pres
     }
     return own + extra;
   };
-  const DaySegment& last = segments_.back();
+  const DaySegment& last = segments_[count_ - 1];
   if (!(pascals <= column(s[0], s[0].base, nullptr) &&
         pascals >= column(last, last.top, nullptr))) {
     return value_of(Status::out_of_range);

@@ -347,3 +347,27 @@ TEST(Day, ColumnThroughTheDaysTemperatures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Day, CopiesAndMovesAnswerAlike) {
+  const std::vector<double> h = {0.0, 2000.0, 9000.0};
+  const std::vector<double> t = {290.0, 280.0, 240.0};
+  const std::vector<double> td = {285.0, 270.0, 220.0};
+  Day original = Day::profile(h.data(), t.data(), td.data(), 3, AltitudeKind::geopotential,
+                              100000.0, 500.0);
+  const double p = original.at_geopotential(7000.0).pressure;
+  Day copy = original;
+  Day assigned = Day::standard();
+  assigned = copy;
+  Day moved = std::move(original);
+  for (const Day* d : {&copy, &assigned, &moved}) {
+    EXPECT_EQ(d->status(), DayStatus::ok);
+    EXPECT_EQ(d->at_geopotential(7000.0).pressure, p);
+  }
+  Day failed = Day::profile(h.data(), t.data(), nullptr, 1);
+  Day failed_copy = failed;
+  EXPECT_EQ(failed_copy.status(), DayStatus::too_few_points);
+}
+
+}  // namespace
