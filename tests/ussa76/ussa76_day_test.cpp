@@ -309,13 +309,15 @@ TEST(Day, QueriesAllocateNothingAndShareAcrossThreads) {
   EXPECT_EQ(s.pressure, expected);
   EXPECT_EQ(q.status, Status::ok);
   EXPECT_EQ(v.status, Status::ok);
-  const std::vector<bool> same = test_support::results_on_threads(8, [&] {
+  // An int per thread (a std::vector<bool> packs its elements, so threads
+  // writing their own would race).
+  const std::vector<int> same = test_support::results_on_threads(8, [&] {
     for (int i = 0; i < 200; ++i) {
-      if (humid.at_geopotential(4321.0).pressure != expected) return false;
+      if (humid.at_geopotential(4321.0).pressure != expected) return 0;
     }
-    return true;
+    return 1;
   });
-  for (bool b : same) EXPECT_TRUE(b);
+  for (int b : same) EXPECT_EQ(b, 1);
 }
 
 TEST(Day, ColumnThroughTheDaysTemperatures) {
