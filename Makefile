@@ -1,5 +1,5 @@
 # Thin wrappers over the CMake presets, so each everyday task is one command.
-.PHONY: run test ci coverage python bench bench-ussa76 web bench-web clean
+.PHONY: run test ci coverage python docs bench bench-ussa76 web bench-web clean
 
 # Build atmcalc (and atmtable beside it) and start atmcalc in this terminal.
 # The build's progress goes to stderr, so piped input gives atmcalc's output alone.
@@ -38,6 +38,14 @@ python:
 	@/usr/bin/python3 -m venv --system-site-packages build/python/venv
 	@build/python/venv/bin/pip install --no-index --no-deps --quiet build/python/dist/ussa76-*.whl
 	@echo "ussa76 is installed in build/python/venv: build/python/venv/bin/python -c 'import ussa76'"
+
+# The documentation site, offline, with every warning an error, into
+# build/dev/docs/html (open build/dev/docs/html/index.html).
+docs:
+	@tools/need-packages.sh docs
+	@cmake --preset dev --log-level=WARNING >/dev/null
+	@cmake --build --preset dev --target docs
+	@echo "The documentation site: build/dev/docs/html/index.html"
 
 # Build the benchmarks optimised and run them; ends with the ours/baseline
 # table, then the instructions of a whole run of atmcalc against a bare C program.

@@ -90,6 +90,11 @@ def test_man_page_version(page):
     assert re.match(r'\.TH \S+ 1 "[^"]*" "(\S+) (\S+)"', first).groups() == (page, VERSION)
 
 
+def test_the_changelog_s_latest_release_is_this_version():
+    releases = re.findall(r"^## \[([^\]]+)\]", (REPO / "CHANGELOG.md").read_text(), re.M)
+    assert releases and releases[0] == VERSION
+
+
 def package_json_files():
     """The npm package's package.json, in the sources or made by the build
     (a template that the build fills in is not itself a package)."""
