@@ -46,7 +46,7 @@ def is_dask(x):
     if da is None:
         return False
     if is_dataarray(x):
-        x = x.variable._data
+        return x.chunks is not None
     return isinstance(x, da.Array)
 
 
