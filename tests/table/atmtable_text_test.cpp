@@ -127,6 +127,14 @@ const ExactCase text_cases[] = {
      "            Z              T\n"
      "           ft              R\n"
      "      36089.2        390.192\n"},
+    // The longest layer name sets the width of every column, so the names
+    // line up under their header.
+    {"a layer column as wide as \"lower stratosphere\"",
+     {"-q", "Z,layer", "0", "25000"},
+     "                 Z               layer\n"
+     "                 m                    \n"
+     "                 0         troposphere\n"
+     "             25000  lower stratosphere\n"},
     {"a pressure VALUE: sea level",
      {"--pressure", "-q", "Z,p", "101325"},
      "            Z              p\n"
