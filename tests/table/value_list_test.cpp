@@ -41,6 +41,9 @@ const Case cases[] = {
     {"0.000001:0.000003:0.000001", ValueStatus::ok, 3, 0.000003},
     // Twenty significant digits: counted in doubles, to within rounding.
     {"0:1:0.10000000000000000001", ValueStatus::ok, 11, 1},
+    // A step of 20 significant digits, larger than TO: one row. (Its digits
+    // as an integer pass 2^64, which is 18446744073709551616.)
+    {"0:0.001:0.18446744073709551617", ValueStatus::ok, 1, 0},
     {"-5000:1000000:10", ValueStatus::ok, 100501, 1000000},
     {"0:9999999:1", ValueStatus::ok, 10000000, 9999999},  // exactly the most
     {"0:10000000:1", ValueStatus::too_many_rows, 0, 0},
@@ -49,6 +52,9 @@ const Case cases[] = {
     // whether the standard takes it, not a row count.
     {"-1e308:1e308:1e308", ValueStatus::ok, 3, 1e308},
     {"1.7e308:-1.7e308:-1e308", ValueStatus::ok, 4, -1.3e308},
+    // The same in doubles (a step of 20 significant digits): each row
+    // halved on the way, so FROM + 3·STEP does not overflow.
+    {"1.7e308:-1.7e308:-1.0000000000000000001e308", ValueStatus::ok, 4, -1.3e308},
     // A decimal below the smallest subnormal is the nearest double, zero.
     {"1e-400", ValueStatus::ok, 1, 0},
     {"-1e-400", ValueStatus::ok, 1, -0.0},
