@@ -138,6 +138,13 @@ TEST(AtmtableRows, TheAirsTemperature) {
   ASSERT_TRUE(moist.exited(0)) << moist.err;
   EXPECT_LT(column_of(moist)[0], f[2]);
   EXPECT_GT(column_of(moist)[0], 0.98 * f[2]);
+  // Saturated air, its dew point the air's temperature, is air too: at
+  // 84307 Pa and 30 degC 0.95041748938714473 kg/m^3 (the virtual
+  // temperature's density worked at 40 digits).
+  const Outcome saturated = run_atmtable({"-f", "csv", "--header", "names", "--pressure", "--oat",
+                                          "30C", "--dewpoint", "30C", "-q", "rho", "84307"});
+  ASSERT_TRUE(saturated.exited(0)) << saturated.err;
+  EXPECT_NEAR(column_of(saturated)[0], 0.95041748938714473, 1e-14);
 }
 
 // At the standard's sea-level setting an indicated altitude is the pressure
