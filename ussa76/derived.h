@@ -57,7 +57,10 @@ struct TransportQuantities {
 // From temperature t (K), molar mass m (kg/kmol) and density (kg/m^3). The
 // speed of sound is sqrt(gamma·(R*·T/M)), with the same R*·T/M as the
 // kinetic quantities: built together, they divide once.
-inline TransportQuantities transport_quantities(double t, double m, double density) noexcept {
+// `Exp` is elementary::exp for one call; the batch path passes an exp of
+// the same bits written without branches.
+template <double (*Exp)(double)>
+inline TransportQuantities transport_quantities_with(double t, double m, double density) noexcept {
   const double rt_over_m = gas_constant * t / m;
   const double t_1_5 = t * std::sqrt(t);
   TransportQuantities q{};
@@ -66,8 +69,12 @@ inline TransportQuantities transport_quantities(double t, double m, double densi
   q.kinematic_viscosity = q.dynamic_viscosity / density;
   q.thermal_conductivity =
       conductivity_coefficient * t_1_5 /
-      (t + conductivity_temperature * elementary::exp(-conductivity_exponent / t));
+      (t + conductivity_temperature * Exp(-conductivity_exponent / t));
   return q;
+}
+
+inline TransportQuantities transport_quantities(double t, double m, double density) noexcept {
+  return transport_quantities_with<elementary::exp>(t, m, density);
 }
 
 }  // namespace ussa76::detail

@@ -75,8 +75,15 @@ inline double exp_edges(double hi, double t, std::uint64_t e_biased) noexcept {
   return normal < 0x1p-1022 ? subnormal : normal;
 }
 
-// exp(x + tail) for a tail far below x's last bit (0 for exp itself).
-USSA76_ELEMENTARY_INLINE double exp_of_sum(double x, double tail) noexcept {
+// exp(x + tail) reduced: the result is 2^e·(hi + t), e = e_biased - 2048.
+struct ExpReduced {
+  double hi;
+  double t;
+  std::uint64_t e_biased;
+};
+
+// x + tail with the tail far below x's last bit (0 for exp itself).
+USSA76_ELEMENTARY_INLINE ExpReduced exp_reduce(double x, double tail) noexcept {
   // Outside [-746, 710] the result is 0 or infinite; the clamp keeps the
   // integer arithmetic in range (NaN passes both comparisons and stays NaN).
   double xc = x < -746.0 ? -746.0 : x;
@@ -94,10 +101,31 @@ USSA76_ELEMENTARY_INLINE double exp_of_sum(double x, double tail) noexcept {
   const double r2 = r * r;
   const double p = r + r2 * ((0.5 + r * (1.0 / 6)) + r2 * (1.0 / 24 + r * (1.0 / 120)));
   const double hi = exp_table.hi[j];
-  const double t = exp_table.lo[j] + hi * p;
-  // For -1021 <= e <= 1023, 2^e is normal and (hi + t)·2^e exact.
-  if (e_biased - 1027 < 2045) return (hi + t) * from_bits((e_biased - 1025) << 52);
-  return exp_edges(hi, t, e_biased);
+  return {hi, exp_table.lo[j] + hi * p, e_biased};
+}
+
+// For -1021 <= e <= 1023, 2^e is normal and (hi + t)·2^e exact.
+USSA76_ELEMENTARY_INLINE bool exp_is_plain(const ExpReduced& x) noexcept {
+  return x.e_biased - 1027 < 2045;
+}
+USSA76_ELEMENTARY_INLINE double exp_plain(const ExpReduced& x) noexcept {
+  return (x.hi + x.t) * from_bits((x.e_biased - 1025) << 52);
+}
+
+// exp(x + tail), the edges apart from the common case.
+USSA76_ELEMENTARY_INLINE double exp_of_sum(double x, double tail) noexcept {
+  const ExpReduced e = exp_reduce(x, tail);
+  if (exp_is_plain(e)) return exp_plain(e);
+  return exp_edges(e.hi, e.t, e.e_biased);
+}
+
+// The same bits as exp_of_sum, both cases worked out and one chosen, for
+// loops the compiler is to vectorise.
+USSA76_ELEMENTARY_INLINE double exp_of_sum_selected(double x, double tail) noexcept {
+  const ExpReduced e = exp_reduce(x, tail);
+  const double plain = exp_plain(e);
+  const double edge = exp_edges(e.hi, e.t, e.e_biased);
+  return exp_is_plain(e) ? plain : edge;
 }
 
 USSA76_ELEMENTARY_INLINE double exp(double x) noexcept { return exp_of_sum(x, 0.0); }
@@ -180,14 +208,22 @@ USSA76_ELEMENTARY_INLINE double log(double x) noexcept {
   return log_edges(x);
 }
 
+// y·ln x as head + tail to about 2^-70, for a positive normal finite x.
+USSA76_ELEMENTARY_INLINE DoubleDouble log_product(double x, double y,
+                                                  double exponent_shift = 0.0) noexcept {
+  // hi the double nearest ln x, so that y·lo is below the product's last bit.
+  const DoubleDouble parts = log_parts<true>(x, exponent_shift);
+  const DoubleDouble l = fast_two_sum(parts.hi, parts.lo);
+  const DoubleDouble p = two_product(y, l.hi);
+  return {p.hi, p.lo + y * l.lo};
+}
+
 // x^y for a subnormal, zero, negative, infinite or NaN base.
 inline double pow_edges(double x, double y) noexcept {
   constexpr double inf = std::numeric_limits<double>::infinity();
   if (x > 0.0 && x < 0x1p-1022) {
-    const DoubleDouble parts = log_parts<true>(x * 0x1p52, 52.0);
-    const DoubleDouble l = fast_two_sum(parts.hi, parts.lo);
-    const DoubleDouble p = two_product(y, l.hi);
-    return exp_of_sum(p.hi, p.lo + y * l.lo);
+    const DoubleDouble p = log_product(x * 0x1p52, y, 52.0);
+    return exp_of_sum(p.hi, p.lo);
   }
   double head = x == inf ? y * inf : std::numeric_limits<double>::quiet_NaN();
   head = x == 0.0 ? -y * inf : head;
@@ -199,11 +235,8 @@ inline double pow_edges(double x, double y) noexcept {
 // Bases of 0 or infinity give exp(y·ln x)'s limits.
 USSA76_ELEMENTARY_INLINE double pow(double x, double y) noexcept {
   if (is_positive_normal(x)) {
-    // hi the double nearest ln x, so that y·lo is below the product's last bit.
-    const DoubleDouble parts = log_parts<true>(x, 0.0);
-    const DoubleDouble l = fast_two_sum(parts.hi, parts.lo);
-    const DoubleDouble p = two_product(y, l.hi);
-    return exp_of_sum(p.hi, p.lo + y * l.lo);
+    const DoubleDouble p = log_product(x, y);
+    return exp_of_sum(p.hi, p.lo);
   }
   return pow_edges(x, y);
 }

@@ -1,7 +1,7 @@
 // The layer formulas and their inverses, from the layers' base values: the
 // base pressures as written out in lower_layers.h, and the densities and
-// pressure exponents that follow from them here, at compile time. A call
-// reads only constants.
+// pressure exponents that follow from them (lower_formulas.h), at compile
+// time. A call reads only constants.
 #include "ussa76/lower_atmosphere.h"
 
 #include <cmath>
@@ -9,34 +9,13 @@
 
 #include "ussa76/constants.h"
 #include "ussa76/elementary.h"
+#include "ussa76/lower_formulas.h"
 #include "ussa76/lower_layers.h"
 
 namespace ussa76::detail {
 namespace {
 
-struct LayerConstants {
-  double density[layer_count];   // rho_b = P_b·M0/(R*·TM_b), kg/m^3
-  double exponent[layer_count];  // G/L_b, 0 where L_b = 0
-  // For the inverses: -1/(G/L_b + extra), extra 0 for pressure and 1 for
-  // density (0 where L_b = 0), and TM_b/G, m'.
-  double root[2][layer_count];
-  double scale_height[layer_count];
-};
-
-constexpr LayerConstants make_constants() {
-  LayerConstants c{};
-  for (std::size_t b = 0; b < layer_count; ++b) {
-    c.density[b] = base_pressures[b] * M0 / (gas_constant * layers[b].temperature);
-    const double lapse = layers[b].lapse_rate;
-    c.exponent[b] = lapse == 0.0 ? 0.0 : hydrostatic_constant / lapse;
-    for (int extra = 0; extra < 2; ++extra) {
-      c.root[extra][b] = lapse == 0.0 ? 0.0 : -1.0 / (c.exponent[b] + extra);
-    }
-    c.scale_height[b] = layers[b].temperature / hydrostatic_constant;
-  }
-  return c;
-}
-constexpr LayerConstants constants = make_constants();
+constexpr const LayerConstants& constants = layer_constants;
 
 // TM and P at h in layer b.
 void in_layer(std::size_t b, double h, double* tm, double* p) noexcept {

@@ -222,6 +222,21 @@ double us_value(const State& state, Quantity q) noexcept;
 // 1 lbf = 0.45359237 kg · 9.80665 m/s^2, 1 K = 1.8 degrees R.
 State to_us_customary(const State& si) noexcept;
 
+// Many altitudes at once, as columns (structure of arrays). `quantity[q]`
+// points to n doubles for Quantity q, or is nullptr for a quantity not
+// wanted, which is then neither computed nor written; `status`, if not
+// nullptr, receives each element's Status. Element i is to the bit what the
+// single call at_geometric(metres[i]) (or at_geopotential) gives: the same
+// values, NaN where it has NaN, the same status. The loop below 86 km runs
+// vectorised where the processor allows (chosen at run time). No allocation.
+struct Columns {
+  Status* status = nullptr;
+  double* quantity[quantity_count] = {};
+};
+
+void at_geometric(const double* metres, std::size_t n, const Columns& out) noexcept;
+void at_geopotential(const double* metres, std::size_t n, const Columns& out) noexcept;
+
 }  // namespace ussa76
 
 // Days that are not standard (hot, cold and measured profiles): the class

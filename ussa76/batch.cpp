@@ -1,0 +1,241 @@
+// The batch calls: many altitudes into columns. Below 86 km the layer
+// formulas run as one loop without branches over a chunk of altitudes,
+// which the compiler vectorises (the exp, log and pow are the library's own
+// plain arithmetic, inline; each choice a select), writing only the groups
+// of quantities asked for into a chunk of columns on the stack; the columns
+// asked for are then copied out. Every other element (above 86 km, out of
+// range, NaN) is the single call's State. The formulas are the single
+// call's, operation for operation, so each element has the same bits.
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <initializer_list>
+
+#include "ussa76/altitude.h"
+#include "ussa76/constants.h"
+#include "ussa76/derived.h"
+#include "ussa76/elementary.h"
+#include "ussa76/lower_formulas.h"
+#include "ussa76/lower_layers.h"
+#include "ussa76/ussa76.h"
+
+// The loop is to vectorise in every build that compiles this file (the
+// library's, the Python module's), whatever its -O level: GCC's
+// vectoriser with its full cost model, and square roots without errno
+// (their arguments are positive; the results are the same IEEE roots), and
+// selects that assume no floating-point trap is enabled (none is).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("tree-vectorize", "vect-cost-model=dynamic", "no-math-errno", "no-trapping-math")
+#endif
+
+// AVX2 where the processor has it, chosen when the program starts (an
+// ifunc); the default build otherwise. Neither uses fused multiply-add.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__) && !defined(__EMSCRIPTEN__)
+#define USSA76_BATCH_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define USSA76_BATCH_CLONES
+#endif
+
+namespace ussa76 {
+namespace {
+
+using namespace detail;
+namespace elementary = detail::elementary;
+
+constexpr std::size_t chunk = 64;
+
+// One chunk of columns, by Quantity.
+struct Chunk {
+  double v[quantity_count][chunk];
+};
+
+double exp_selected(double x) noexcept { return elementary::exp_of_sum_selected(x, 0.0); }
+
+constexpr std::size_t index(Quantity q) { return static_cast<std::size_t>(q); }
+
+// The lower atmosphere at z (m) and h (m') for i < m, the quantities of
+// lower_state with no offset: the basis always, the kinetic and transport
+// quantities where asked. z and h must be in the lower atmosphere's range.
+template <bool kinetic, bool transport>
+inline __attribute__((always_inline)) void lower_body(const double* z, const double* h,
+                                                      std::size_t m, Chunk& c) noexcept {
+  constexpr double last_interval = static_cast<double>(molar_ratio_count - 2);
+  for (std::size_t i = 0; i < m; ++i) {
+    const double zi = z[i];
+    const double hi = h[i];
+    // The layer, counted as layer_of does.
+    static_assert(layer_count == 7, "the count below names every base above layer 0");
+    const int b = (hi >= layers[1].base) + (hi >= layers[2].base) + (hi >= layers[3].base) +
+                  (hi >= layers[4].base) + (hi >= layers[5].base) + (hi >= layers[6].base);
+    const double base = layers[b].base;
+    const double lapse = layers[b].lapse_rate;
+    const double base_temperature = layers[b].temperature;
+    const double tm = base_temperature + lapse * (hi - base);
+    // pow(TM_b/TM, G/L) where L != 0, exp(-G·(H - H_b)/TM_b) where L = 0:
+    // both are exp of a sum, pow's from elementary::log_product.
+    const DoubleDouble power =
+        elementary::log_product(base_temperature / tm, layer_constants.exponent[b]);
+    const double isothermal = -hydrostatic_constant * (hi - base) / base_temperature;
+    const bool sloped = lapse != 0.0;
+    const double pressure =
+        base_pressures[b] *
+        elementary::exp_of_sum_selected(sloped ? power.hi : isothermal, sloped ? power.lo : 0.0);
+    // M/M0 as molar_ratio_at gives it (clamped below too, where it is unused).
+    const double position = (zi - molar_ratio_start) / molar_ratio_step;
+    double x = position < last_interval ? position : last_interval;
+    x = x > 0.0 ? x : 0.0;
+    const int j = static_cast<int>(x);
+    const double z_j = molar_ratio_start + molar_ratio_step * static_cast<double>(j);
+    const double above = molar_ratios[j] + (molar_ratios[j + 1] - molar_ratios[j]) *
+                                               ((zi - z_j) / molar_ratio_step);
+    const double ratio = zi > molar_ratio_start ? above : 1.0;
+    // lower_state_of with no offset.
+    const double molar_mass = M0 * ratio;
+    const double temperature = tm * ratio;
+    const double density = pressure * M0 / (gas_constant * tm);
+    const double number_density = avogadro * pressure / (gas_constant * temperature);
+    const double gravity = gravity_at(zi);
+    c.v[index(Quantity::Z)][i] = zi;
+    c.v[index(Quantity::H)][i] = hi;
+    c.v[index(Quantity::T)][i] = temperature;
+    c.v[index(Quantity::TM)][i] = tm;
+    c.v[index(Quantity::p)][i] = pressure;
+    c.v[index(Quantity::rho)][i] = density;
+    c.v[index(Quantity::g)][i] = gravity;
+    c.v[index(Quantity::M)][i] = molar_mass;
+    c.v[index(Quantity::n)][i] = number_density;
+    if constexpr (kinetic) {
+      const KineticQuantities q =
+          kinetic_quantities(temperature, molar_mass, density, number_density, gravity);
+      c.v[index(Quantity::Hp)][i] = q.scale_height;
+      c.v[index(Quantity::sw)][i] = q.specific_weight;
+      c.v[index(Quantity::V)][i] = q.mean_particle_speed;
+      c.v[index(Quantity::nu)][i] = q.collision_frequency;
+      c.v[index(Quantity::L)][i] = q.mean_free_path;
+    }
+    if constexpr (transport) {
+      const TransportQuantities q =
+          transport_quantities_with<exp_selected>(temperature, molar_mass, density);
+      c.v[index(Quantity::a)][i] = q.speed_of_sound;
+      c.v[index(Quantity::mu)][i] = q.dynamic_viscosity;
+      c.v[index(Quantity::eta)][i] = q.kinematic_viscosity;
+      c.v[index(Quantity::k)][i] = q.thermal_conductivity;
+    }
+  }
+}
+
+USSA76_BATCH_CLONES void lower_basis(const double* z, const double* h, std::size_t m,
+                                     Chunk& c) noexcept {
+  lower_body<false, false>(z, h, m, c);
+}
+USSA76_BATCH_CLONES void lower_kinetic(const double* z, const double* h, std::size_t m,
+                                       Chunk& c) noexcept {
+  lower_body<true, false>(z, h, m, c);
+}
+USSA76_BATCH_CLONES void lower_transport(const double* z, const double* h, std::size_t m,
+                                         Chunk& c) noexcept {
+  lower_body<false, true>(z, h, m, c);
+}
+USSA76_BATCH_CLONES void lower_all(const double* z, const double* h, std::size_t m,
+                                   Chunk& c) noexcept {
+  lower_body<true, true>(z, h, m, c);
+}
+
+bool asked_any(const Columns& out, std::initializer_list<Quantity> qs) noexcept {
+  for (Quantity q : qs) {
+    if (out.quantity[index(q)] != nullptr) return true;
+  }
+  return false;
+}
+
+// The single call's State written into element i of the columns asked for.
+void write_state(const State& s, std::size_t i, const Columns& out) noexcept {
+  const QuantityRange table = quantities();
+  for (std::size_t q = 0; q < quantity_count; ++q) {
+    if (out.quantity[q] != nullptr) out.quantity[q][i] = s.*(table[q].field);
+  }
+  if (out.status != nullptr) out.status[i] = s.status;
+}
+
+// The geometric altitude, the single call for one element, and whether an
+// element goes through the chunk's loop, for either kind of input altitude.
+struct ByGeometric {
+  static bool lower(double metres, double* z, double* h) noexcept {
+    // As at_geometric: NaN fails every comparison.
+    if (!(metres >= min_altitude && metres < upper_boundary)) return false;
+    *z = metres;
+    *h = geopotential_from_geometric(metres);
+    return true;
+  }
+  static State single(double metres) noexcept { return ussa76::at_geometric(metres); }
+};
+
+struct ByGeopotential {
+  static bool lower(double metres, double* z, double* h) noexcept {
+    constexpr double min_geopotential = geopotential_from_geometric(min_altitude);
+    constexpr double max_geopotential = geopotential_from_geometric(max_altitude);
+    if (!(metres >= min_geopotential && metres <= max_geopotential)) return false;
+    const double g = std::fmin(std::fmax(geometric_from_geopotential(metres), min_altitude),
+                               max_altitude);
+    if (!(g < upper_boundary)) return false;
+    *z = g;
+    *h = metres;
+    return true;
+  }
+  static State single(double metres) noexcept { return ussa76::at_geopotential(metres); }
+};
+
+template <typename By>
+void batch(const double* metres, std::size_t n, const Columns& out) noexcept {
+  const bool kinetic = asked_any(out, {Quantity::Hp, Quantity::sw, Quantity::V, Quantity::nu,
+                                       Quantity::L});
+  const bool transport = asked_any(out, {Quantity::a, Quantity::mu, Quantity::eta, Quantity::k});
+  Chunk c;
+  double z[chunk];
+  double h[chunk];
+  bool lower[chunk];
+  for (std::size_t start = 0; start < n; start += chunk) {
+    const std::size_t m = n - start < chunk ? n - start : chunk;
+    const double* in = metres + start;
+    for (std::size_t i = 0; i < m; ++i) {
+      lower[i] = By::lower(in[i], &z[i], &h[i]);
+      if (!lower[i]) z[i] = h[i] = 0.0;  // a harmless altitude, replaced below
+    }
+    if (kinetic && transport) {
+      lower_all(z, h, m, c);
+    } else if (kinetic) {
+      lower_kinetic(z, h, m, c);
+    } else if (transport) {
+      lower_transport(z, h, m, c);
+    } else {
+      lower_basis(z, h, m, c);
+    }
+    for (std::size_t q = 0; q < quantity_count; ++q) {
+      double* column = out.quantity[q];
+      if (column == nullptr) continue;
+      if (q >= index(Quantity::nN2)) {
+        for (std::size_t i = 0; i < m; ++i) column[start + i] = State::nan;
+      } else {
+        std::memcpy(column + start, c.v[q], m * sizeof(double));
+      }
+    }
+    if (out.status != nullptr) {
+      for (std::size_t i = 0; i < m; ++i) out.status[start + i] = Status::ok;
+    }
+    for (std::size_t i = 0; i < m; ++i) {
+      if (!lower[i]) write_state(By::single(in[i]), start + i, out);
+    }
+  }
+}
+
+}  // namespace
+
+void at_geometric(const double* metres, std::size_t n, const Columns& out) noexcept {
+  batch<ByGeometric>(metres, n, out);
+}
+
+void at_geopotential(const double* metres, std::size_t n, const Columns& out) noexcept {
+  batch<ByGeopotential>(metres, n, out);
+}
+
+}  // namespace ussa76
