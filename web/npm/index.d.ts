@@ -195,6 +195,8 @@ export interface TableSettings {
 export const atmtable: {
   readonly maxRows: number;
   commandLine(settings: TableSettings): string;
+  /** atmtable's message for the words of a command (after "atmtable"); "" when it prints its table. */
+  commandMessage(words: readonly string[]): string;
   tableCsv(settings: TableSettings): { bytes: Uint8Array; error?: undefined } | { error: string; bytes?: undefined };
   quantityDimension(i: number): number;
   systemUnit(system: "si" | "us" | "aviation", dimension: number): Unit;

@@ -55,6 +55,17 @@ export function tableCsv(settings) {
   return { bytes: new Uint8Array(wasm.memory.buffer, wasm.table_output(), wasm.table_output_size()).slice() };
 }
 
+// What atmtable says of the command `words` (after "atmtable"): its
+// message refusing a word or a row, "" when it would print its table.
+export function commandMessage(words) {
+  const texts = words.map(String);
+  if (texts.some((w) => w.includes('\0'))) return 'a word holds a NUL character';
+  const bytes = encoder.encode(texts.map((w) => `${w}\0`).join(''));
+  if (bytes.length > wasm.text_block_capacity()) return 'the command is too long a text';
+  new Uint8Array(wasm.memory.buffer, wasm.text_block(), bytes.length).set(bytes);
+  return cString(wasm.command_message(bytes.length));
+}
+
 // The dimension of the standard's quantity i as atmtable's columns have it
 // (-1 for none), and the unit a system ("si", "us", "aviation") shows a
 // dimension in.

@@ -2,16 +2,16 @@
 // the inputs in the address and the profile's marker at the altitude.
 import { airdata, atmtable, ussa76, unitTable } from 'atmcalc';
 import { formatNumber, shortest } from './format.js';
-import { displayUnits, prettyUnit } from './units.js';
+import { displayUnits } from './units.js';
 import { loadFromUrl, saveToUrl } from './url_state.js';
 import { createProfile } from './profile.js';
 import { createAirdataPanel, fieldNames } from './airdata_panel.js';
 import { createExportPanel, exportNames } from './export_panel.js';
 
-const { fromSi, spellings, toSi, unitBySymbol } = unitTable;
-const { catalogue, isOk } = airdata;
+const { spellings, unitBySymbol } = unitTable;
+const { isOk } = airdata;
 const flightLevel = unitBySymbol('FL');
-const { commandLine, tableCsv } = atmtable;
+const { commandLine, commandMessage, tableCsv } = atmtable;
 
 window.ussa76 = ussa76;
 window.airdata = airdata;
@@ -48,31 +48,6 @@ const rows = ussa76.quantities.map((q) => {
   unit.className = 'unit';
   return { q, row, value, unit };
 });
-
-// The limits of the standard in the form's terms, for messages.
-const lowest = ussa76.atGeometric(ussa76.minAltitude);
-const highest = ussa76.atGeometric(ussa76.maxAltitude);
-
-// A bound shown in the fewest digits (nine at least) that still lie inside
-// the standard, so the message never names a number it would refuse.
-function shownBound(bound, accepts) {
-  for (let digits = 9; digits <= 17; ++digits) {
-    const text = formatNumber(bound, digits);
-    if (accepts(Number(text))) return text;
-  }
-  return shortest(bound);
-}
-
-// What a typed value may be, in its unit: "geometric altitudes from -5 to 1000 km".
-function rangeMessage(kind, unit) {
-  const quantity = { geometric: 'Z', geopotential: 'H', pressure: 'p', density: 'rho' }[kind];
-  const ends = [lowest[quantity], highest[quantity]].map((si) => fromSi(unit, si)).sort((a, b) => a - b);
-  const accepts = (x) => isOk(stateFor(kind, toSi(unit, x), 0));
-  const what = { geometric: 'geometric altitudes', geopotential: 'geopotential altitudes',
-    pressure: 'pressures', density: 'densities' }[kind];
-  return `${what} from ${shownBound(ends[0], accepts)} to ${shownBound(ends[1], accepts)} ` +
-    `${prettyUnit(unit.symbol)}`;
-}
 
 // The standard for a typed value in SI: an altitude, or a pressure or
 // density whose altitude it is, on a day `offset` K off the standard (its
@@ -124,7 +99,7 @@ function readAltitude() {
   const isFlightLevel = unit === flightLevel;
   if (isFlightLevel) kind = 'geopotential';  // pressure altitude, on the standard's scale
   showFlightLevel(isFlightLevel);
-  return { kind, si: read.value, unit, number: fromSi(unit, read.value) };
+  return { kind, si: read.value, unit };
 }
 
 // The ISA offset in kelvin: a temperature difference, bare in K (27F is 15 K).
@@ -137,22 +112,25 @@ function readOffset() {
   return read.value;
 }
 
-// The sentence of a ussa76 status, from the library's catalogue.
-const sentence = (status) => catalogue.ussa76Status.find((entry) => entry.name === status).sentence;
+// atmtable's words for the same value: the kind of it, the unit of a bare
+// altitude, the offset, the text as typed.
+function commandWords(typed, offset, text) {
+  const kind = { geometric: ['--in', form.elements['altitude-unit'].value],
+    geopotential: ['--geopotential', '--in', form.elements['altitude-unit'].value],
+    pressure: ['--pressure'], density: ['--density'] }[typed.kind];
+  return [...kind, ...(offset !== 0 ? ['--offset', String(offset)] : []), '--', text.trim()];
+}
 
-// The standard at the form's inputs, or an InputError that says what is allowed.
+// The standard at the form's inputs, or an InputError that says what is
+// allowed: a value the standard (or the offset's day) has no state for is
+// refused with atmtable's own message for the same words.
 function compute() {
   const typed = readAltitude();
   const offset = readOffset();
   const state = stateFor(typed.kind, typed.si, offset);
   if (isOk(state)) return state;
-  // Refused for its offset when the standard day has this value.
-  if (offset !== 0 && isOk(stateFor(typed.kind, typed.si, 0))) {
-    throw new InputError(`An ISA offset of ${formatNumber(offset, 9)} K here: ${state.status}; ` +
-      `allowed: ${sentence(state.status)}.`);
-  }
-  throw new InputError(`${formatNumber(typed.number, 9)} ${prettyUnit(typed.unit.symbol)}: ` +
-    `${state.status}; allowed: ${rangeMessage(typed.kind, typed.unit)}.`);
+  const said = commandMessage(commandWords(typed, offset, form.elements.altitude.value));
+  throw new InputError(said !== '' ? `${said}.` : `The altitude: ${state.status}.`);
 }
 
 function showError(message) {

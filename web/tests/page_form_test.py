@@ -107,6 +107,18 @@ class PageFormTest(PageCase):
         self.type_into("#offset", "20")
         self.type_into("#altitude", "90km")
         self.assertIn("below 86 km", error.text)
+        # The page's message is atmtable's for the same words.
+        for altitude, unit, offset, args in (("1200", "km", "0", ["--in", "km", "--", "1200"]),
+                                             ("90km", "m", "20", ["--in", "m", "--offset", "20", "--", "90km"]),
+                                             ("1e9hPa", "m", "0", ["--pressure", "--", "1e9hPa"])):
+            with self.subTest(altitude=altitude, offset=offset):
+                self.choose("#altitude-unit", unit)
+                self.type_into("#offset", offset)
+                self.type_into("#altitude", altitude)
+                said = subprocess.run([ATMTABLE, *args], capture_output=True, text=True).stderr
+                self.assertEqual(f"atmtable: {error.text}", said.rstrip("\n") + ".")
+        self.type_into("#offset", "20")
+        self.choose("#altitude-unit", "m")
         self.type_into("#altitude", "1km")
         self.assertFalse(error.is_displayed())
 

@@ -1,0 +1,57 @@
+// What atmtable says of a command, as a WebAssembly export: the page's
+// altitude field refuses a value outside the standard (or an offset the
+// standard has no day for) with atmtable's own message for the same words,
+// so the range it names, in the typed unit, is atmtable's.
+//
+// The caller writes the words after "atmtable", each followed by a NUL
+// byte, into the text block and calls command_message with their length.
+#include "table/request_reading.h"
+#include "table/table_run.h"
+#include "table/writer.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#define WEB_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+extern "C" char* text_block() noexcept;
+extern "C" int text_block_capacity() noexcept;
+
+namespace {
+
+std::string message;
+
+long discard(void*, const char*, std::size_t size) noexcept { return static_cast<long>(size); }
+
+void say(const std::string& line) { message = line; }
+
+}  // namespace
+
+// atmtable's message for the words (its refusal of a word, or of a row),
+// "" when it would print its table.
+WEB_EXPORT(command_message) const char* command_message(int length) noexcept {
+  message.clear();
+  const std::size_t capacity = static_cast<std::size_t>(text_block_capacity());
+  const std::size_t size =
+      length > 0 && static_cast<std::size_t>(length) <= capacity ? static_cast<std::size_t>(length) : 0;
+  std::vector<std::string> words;
+  std::string word;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (text_block()[i] == '\0') {
+      words.push_back(std::move(word));
+      word.clear();
+    } else {
+      word += text_block()[i];
+    }
+  }
+  const atmtable::RequestReading read = atmtable::read_command_words(words);
+  if (!read.ok) {
+    message = read.message;
+    return message.c_str();
+  }
+  // static: the writer's buffer is large for a stack frame.
+  static atmtable::Writer out(atmtable::Sink{discard, nullptr});
+  atmtable::run_request(read.request, out, say);
+  return message.c_str();
+}
