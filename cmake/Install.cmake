@@ -51,6 +51,9 @@ function(atm_package name)
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
   install(FILES ${arg_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${name})
+  # The public headers, for the documentation's C++ reference.
+  list(TRANSFORM arg_HEADERS PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE public)
+  set_property(GLOBAL APPEND PROPERTY ATM_PUBLIC_HEADERS ${public})
   install(EXPORT ${name}Targets
     NAMESPACE ${name}::
     FILE ${name}Targets.cmake
