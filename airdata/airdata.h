@@ -318,6 +318,21 @@ const Unit& si_unit(Dimension dimension) noexcept;
 // temperature units for temperature_difference.
 bool measures(const Unit& unit, Dimension dimension) noexcept;
 
+// The unit systems results are shown in (atmtable's -u, the Python
+// package's units=, the page's unit select): each gives one unit per
+// dimension. si is the SI unit throughout; us the US customary units
+// (ft/s, lbf/ft^2, degR, ft, slug/ft^3); aviation pilots' units (kt, hPa,
+// degC, ft, kg/m^3).
+enum class UnitSystem : unsigned char { si = 0, us = 1, aviation = 2 };
+constexpr std::size_t unit_system_count = 3;
+// Each system's name, as the faces spell it, in enumeration order.
+constexpr const char* unit_system_names[unit_system_count] = {"si", "us", "aviation"};
+
+// The unit `system` shows `dimension` in (a temperature difference in the
+// system's temperature unit; the SI unit for a value cast from outside
+// either enumeration).
+const Unit& system_unit(UnitSystem system, Dimension dimension) noexcept;
+
 // Every spelling of a dimension's units for a message, in table order, each
 // unit's symbol followed by its other spellings in brackets:
 // "m/s (mps), kt (kts, knot, knots, kn), km/h (kmh, kph), mph (mi/h), ft/s (fps)".

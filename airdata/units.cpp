@@ -93,6 +93,44 @@ bool measures(const Unit& unit, Dimension dimension) noexcept {
   return unit.dimension == rows_of(dimension);
 }
 
+namespace {
+// Each system's unit of each dimension by symbol, in Dimension order of the
+// table's rows (speed, pressure, temperature, length, density).
+constexpr const char* system_symbols[unit_system_count][dimension_count - 1] = {
+    {"m/s", "Pa", "K", "m", "kg/m^3"},
+    {"ft/s", "lbf/ft^2", "degR", "ft", "slug/ft^3"},
+    {"kt", "hPa", "degC", "ft", "kg/m^3"},
+};
+
+constexpr bool system_symbols_are_units() {
+  for (std::size_t s = 0; s < unit_system_count; ++s) {
+    for (std::size_t d = 0; d + 1 < dimension_count; ++d) {
+      bool found = false;
+      for (const Unit& u : unit_table) {
+        if (static_cast<std::size_t>(u.dimension) == d &&
+            std::string_view(u.symbol) == system_symbols[s][d]) {
+          found = true;
+        }
+      }
+      if (!found) return false;
+    }
+  }
+  return true;
+}
+static_assert(system_symbols_are_units(), "every system's unit is a row of its dimension");
+}  // namespace
+
+const Unit& system_unit(UnitSystem system, Dimension dimension) noexcept {
+  const auto s = static_cast<std::size_t>(system);
+  if (s >= unit_system_count || !valid(dimension)) return si_unit(dimension);
+  const Dimension rows = rows_of(dimension);
+  const char* symbol = system_symbols[s][static_cast<std::size_t>(rows)];
+  for (const Unit& u : unit_table) {
+    if (u.dimension == rows && std::string_view(u.symbol) == symbol) return u;
+  }
+  return si_unit(dimension);
+}
+
 const char* spellings(Dimension dimension) noexcept {
   return valid(dimension) ? lists.text[static_cast<std::size_t>(rows_of(dimension))] : "";
 }

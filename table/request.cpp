@@ -8,15 +8,6 @@
 
 namespace atmtable {
 
-namespace {
-
-const airdata::Unit& unit_named(airdata::Dimension d, const char* symbol) noexcept {
-  const airdata::UnitLookup found = airdata::find_unit_for(d, symbol);
-  return found.unit != nullptr ? *found.unit : airdata::si_unit(d);
-}
-
-}  // namespace
-
 airdata::Dimension value_dimension(InputKind kind) noexcept {
   switch (kind) {
     case InputKind::pressure:
@@ -28,35 +19,6 @@ airdata::Dimension value_dimension(InputKind kind) noexcept {
       break;
   }
   return airdata::Dimension::length;
-}
-
-const airdata::Unit& system_unit(System system, airdata::Dimension d) noexcept {
-  using D = airdata::Dimension;
-  switch (system) {
-    case System::si:
-      break;
-    case System::us:
-      switch (d) {
-        case D::speed: return unit_named(d, "ft/s");
-        case D::pressure: return unit_named(d, "lbf/ft^2");
-        case D::temperature:
-        case D::temperature_difference: return unit_named(d, "degR");
-        case D::length: return unit_named(d, "ft");
-        case D::density: return unit_named(d, "slug/ft^3");
-      }
-      break;
-    case System::aviation:
-      switch (d) {
-        case D::speed: return unit_named(d, "kt");
-        case D::pressure: return unit_named(d, "hPa");
-        case D::temperature:
-        case D::temperature_difference: return unit_named(d, "degC");
-        case D::length: return unit_named(d, "ft");
-        case D::density: return unit_named(d, "kg/m^3");
-      }
-      break;
-  }
-  return airdata::si_unit(d);
 }
 
 Column default_column(const ColumnKind& kind, System system) noexcept {

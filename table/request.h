@@ -19,7 +19,7 @@ namespace atmtable {
 // What the VALUEs are.
 enum class InputKind : unsigned char { geometric, geopotential, pressure, density };
 // The unit systems -u chooses: the default unit of every dimension.
-enum class System : unsigned char { si, us, aviation };
+using System = airdata::UnitSystem;
 enum class Format : unsigned char { text, csv, tsv, json };
 // What csv and tsv headers show: "T (K)", or the bare "T".
 enum class Header : unsigned char { units, names };
@@ -79,7 +79,7 @@ struct Request {
 airdata::Dimension value_dimension(InputKind kind) noexcept;
 
 // The unit a system shows a dimension in.
-const airdata::Unit& system_unit(System system, airdata::Dimension dimension) noexcept;
+using airdata::system_unit;
 
 // A column of `kind` as `system` shows it: in the system's unit of its
 // dimension; with us, the standard's quantities in the standard's own US

@@ -388,7 +388,9 @@ RequestReading read_request(const OptionWords& w) {
   message = exclusion(w);
   if (!message.empty()) return result;
   static constexpr std::pair<const char*, System> systems[] = {
-      {"si", System::si}, {"us", System::us}, {"aviation", System::aviation}};
+      {airdata::unit_system_names[0], System::si},
+      {airdata::unit_system_names[1], System::us},
+      {airdata::unit_system_names[2], System::aviation}};
   static constexpr std::pair<const char*, Format> formats[] = {
       {"text", Format::text}, {"csv", Format::csv}, {"tsv", Format::tsv}, {"json", Format::json}};
   static constexpr std::pair<const char*, Header> headers[] = {{"units", Header::units},

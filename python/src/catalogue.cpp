@@ -125,33 +125,18 @@ py::tuple convert_array(const py::array_t<double, py::array::c_style | py::array
   return py::make_tuple(airdata::to_string(status), out, why);
 }
 
-// The unit systems of atmtable's -u: the unit each shows a dimension in,
-// by symbol, in Dimension order (temperature_difference as temperature).
-// A test holds them to what atmtable prints under each system.
-struct System {
-  const char* name;
-  const char* symbols[airdata::dimension_count];
-};
-constexpr System systems[] = {
-    {"si", {"m/s", "Pa", "K", "m", "kg/m^3", "K"}},
-    {"us", {"ft/s", "lbf/ft^2", "degR", "ft", "slug/ft^3", "degR"}},
-    {"aviation", {"kt", "hPa", "degC", "ft", "kg/m^3", "degC"}},
-};
-
+// The unit systems (atmtable's -u): each system's name and the symbol of
+// the unit it shows each dimension in, in Dimension order.
 py::tuple unit_systems() {
   py::list all;
-  for (const System& s : systems) {
+  for (std::size_t s = 0; s < airdata::unit_system_count; ++s) {
     py::tuple symbols(airdata::dimension_count);
     for (std::size_t d = 0; d < airdata::dimension_count; ++d) {
-      // Each a spelling of the table, of its dimension.
-      const airdata::UnitLookup found =
-          airdata::find_unit_for(static_cast<airdata::Dimension>(d), s.symbols[d]);
-      if (found.status != airdata::UnitStatus::ok) {
-        throw std::logic_error(std::string("no unit ") + s.symbols[d]);
-      }
-      symbols[d] = found.unit->symbol;
+      symbols[d] = airdata::system_unit(static_cast<airdata::UnitSystem>(s),
+                                        static_cast<airdata::Dimension>(d))
+                       .symbol;
     }
-    all.append(py::make_tuple(s.name, symbols));
+    all.append(py::make_tuple(airdata::unit_system_names[s], symbols));
   }
   return py::tuple(all);
 }

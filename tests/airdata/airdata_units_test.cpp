@@ -265,6 +265,34 @@ TEST(AirdataUnits, EachDimensionOpensWithItsSiUnit) {
   EXPECT_STREQ(airdata::to_string(static_cast<UnitStatus>(9)), "unknown_status");
 }
 
+// Each system's unit of each dimension, as atmtable's manual lists -u's
+// systems: us the US customary units, aviation the units pilots read.
+TEST(AirdataUnits, EachSystemShowsEachDimensionInItsUnit) {
+  using airdata::UnitSystem;
+  static const struct {
+    UnitSystem system;
+    const char* name;
+    const char* symbols[6];  // speed, pressure, temperature, length, density, difference
+  } cases[] = {
+      {UnitSystem::si, "si", {"m/s", "Pa", "K", "m", "kg/m^3", "K"}},
+      {UnitSystem::us, "us", {"ft/s", "lbf/ft^2", "degR", "ft", "slug/ft^3", "degR"}},
+      {UnitSystem::aviation, "aviation", {"kt", "hPa", "degC", "ft", "kg/m^3", "degC"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_STREQ(airdata::unit_system_names[static_cast<std::size_t>(c.system)], c.name);
+    for (std::size_t d = 0; d < airdata::dimension_count; ++d) {
+      SCOPED_TRACE(d);
+      const airdata::Unit& u = airdata::system_unit(c.system, static_cast<Dimension>(d));
+      EXPECT_STREQ(u.symbol, c.symbols[d]);
+      EXPECT_TRUE(airdata::measures(u, static_cast<Dimension>(d)));
+    }
+  }
+  // Values cast from outside either enumeration get the SI unit.
+  EXPECT_STREQ(airdata::system_unit(static_cast<UnitSystem>(7), Dimension::pressure).symbol, "Pa");
+  EXPECT_STREQ(airdata::system_unit(UnitSystem::us, static_cast<Dimension>(200)).symbol, "m/s");
+}
+
 TEST(AirdataUnits, LookupsAndConversionsAllocateNothing) {
   const long before = test_support::allocation_count();
   double sum = 0.0;
