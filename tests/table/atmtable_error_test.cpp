@@ -313,6 +313,13 @@ const ErrorCase outside_standard[] = {
      "atmtable: VALUE '90000' is outside what the air-data relations take; allowed: values the "
      "standard reaches below 86 km (static pressures from 0.3734 to 177762 Pa, pressure "
      "altitudes from -5003.94 to 84852 m') and Mach numbers up to 5"},
+    // Saturated at 30 degC the air holds 4237 Pa of vapour; at 25 km its
+    // pressure is 2549 Pa.
+    {"a dew point the air cannot hold high up",
+     {"--oat", "30C", "--dewpoint", "30C", "-q", "rho", "25000"}, 1,
+     "atmtable: VALUE '25000' is outside what the air-data relations take; allowed: inputs air "
+     "can have: pressures and temperatures above 0, speeds of 0 or more, a dew point the air "
+     "can hold"},
     {"a TAS beyond Mach 5 high up", {"--tas", "1500", "0:30000:10000"}, 1,
      "atmtable: VALUE '0:30000:10000' reaches 10000, which is outside what the air-data "
      "relations take; allowed: values the standard reaches below 86 km (static pressures "
