@@ -159,6 +159,9 @@ const ExactCase exact_machine_cases[] = {
     {"csv: feet typed, feet shown, digits as typed",
      {"-f", "csv", "-q", "Z", "0:3000:1000ft", "1e6ft"},
      "Z (ft)\n0\n1000\n2000\n3000\n1000000\n"},
+    {"csv: one space between a VALUE and a one-letter unit",
+     {"-f", "csv", "-q", "Z", "1000 m"},
+     "Z (m)\n1000\n"},
     {"csv: pressures in hPa come back in hPa",
      {"-f", "csv", "-q", "p", "--pressure", "1013.25hPa", "850hPa"},
      "p (hPa)\n1013.25\n850\n"},
@@ -237,6 +240,19 @@ TEST(AtmtableText, HelpListsEveryOption) {
   for (const char* option : options) {
     SCOPED_TRACE(option);
     EXPECT_NE(o.out.find(option), std::string::npos) << o.out;
+  }
+}
+
+// The bash completion's word lists: a line each, and exit status 0.
+TEST(AtmtableText, CompletionListsExitZero) {
+  for (const char* list : {"--list-quantities", "--list-units"}) {
+    SCOPED_TRACE(list);
+    Invocation run;
+    run.args = {list};
+    const Outcome o = run_invocation(run);
+    EXPECT_TRUE(o.exited(0)) << "wait status " << o.status;
+    EXPECT_EQ(o.err, "");
+    EXPECT_NE(o.out.find('\t'), std::string::npos) << o.out;
   }
 }
 
