@@ -39,6 +39,9 @@ const Case cases[] = {
     {"0:0.7:0.1", ValueStatus::ok, 8, 0.7},
     {"1e3:1.5e3:0.5e2", ValueStatus::ok, 11, 1500},
     {"0.000001:0.000003:0.000001", ValueStatus::ok, 3, 0.000003},
+    // Seventeen digits at the common exponent are still decimals: three
+    // tenths apart, where the doubles are eighths apart.
+    {"1000000000000000.1:1000000000000000.3:0.1", ValueStatus::ok, 3, 1000000000000000.3},
     // Twenty significant digits: counted in doubles, to within rounding.
     {"0:1:0.10000000000000000001", ValueStatus::ok, 11, 1},
     // A step of 20 significant digits, larger than TO: one row. (Its digits
