@@ -54,7 +54,8 @@ struct WordsCase {
 
 const WordsCase cases[] = {
     // A word of '-' and a digit or a point is a VALUE, not an option.
-    {"a negative VALUE with a leading point", {"-f", "csv", "-q", "Z", "-.5", "-.5:.5:.5"}, 0},
+    {"a negative VALUE with a leading point",
+     {"-f", "csv", "-q", "Z", "-.5", "-.5:.5:.5", "-.9", "-.0"}, 0},
     {"a negative range", {"-f", "csv", "-q", "Z", "-5000:0:2500"}, 0},
     {"after -- every word is a VALUE", {"-f", "csv", "-q", "Z", "--", "-1e3", "-.25"}, 0},
     {"a lone minus is a VALUE, and no number", {"-f", "csv", "-q", "Z", "-"}, 2},
