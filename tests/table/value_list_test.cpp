@@ -28,6 +28,7 @@ const Case cases[] = {
     {"7:7:1", ValueStatus::ok, 1, 7},
     {"7:7:-1", ValueStatus::ok, 1, 7},
     {"0:1000:300", ValueStatus::ok, 4, 900},          // stops short of TO
+    {"0:0.01:0.1", ValueStatus::ok, 1, 0},            // TO a tenth of a step away
     {"0:0.3:0.1", ValueStatus::ok, 4, 0.3},           // 0.3/0.1 = 2.9999999999999996
     {"0:1:0.1", ValueStatus::ok, 11, 1},
     // Ends far larger than the step: their own rounding, not the step's,
