@@ -84,6 +84,10 @@ TEST(AirdataFunctions, RangesAreTheFunctions) {
   ASSERT_NE(da, nullptr);
   EXPECT_STREQ(da->arguments[2].name, "dewpoint");
   EXPECT_TRUE(da->arguments[2].optional);
+  // A density alone is enough (README: densityAltitude({density})), so the
+  // pressure and the temperature may be left out too.
+  EXPECT_TRUE(da->arguments[0].optional);
+  EXPECT_TRUE(da->arguments[1].optional);
   // A dew point is taken all the way down to the lowest stated, and refused
   // below it (at and below 0 K, airdata.h says).
   const double dew_lowest = da->arguments[2].lowest;
