@@ -95,6 +95,10 @@ TEST(AirdataPlausible, NothingReadIsNotJudged) {
   char text[8] = "x";
   EXPECT_EQ(airdata::message(check, text, sizeof text), 0u);
   EXPECT_STREQ(text, "");
+  // Even a buffer of one byte is left terminated.
+  char one[1] = {'x'};
+  EXPECT_EQ(airdata::message(check, one, sizeof one), 0u);
+  EXPECT_EQ(one[0], '\0');
   // A temperature judged as a setting is not read either.
   const auto t = airdata::read_quantity("300", Dimension::temperature, std::string_view("K"));
   EXPECT_EQ(airdata::check_plausible(setting, "300", t).status, Plausibility::not_read);
