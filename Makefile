@@ -25,6 +25,12 @@ coverage:
 	@tools/need-packages.sh coverage
 	@if [ -d build/coverage ]; then find build/coverage -name '*.gcda' -delete; fi
 	@cmake --workflow --preset coverage
+	@# The objects and notes of a source that no longer builds into its old
+	@# target (moved or removed) would be read against the new ones: ninja
+	@# removes such objects, and only notes with an object stay.
+	@ninja -C build/coverage -t cleandead >/dev/null
+	@find build/coverage -name '*.gcno' | while read -r notes; do \
+	  [ -e "$${notes%.gcno}.o" ] || rm -f "$$notes"; done
 	@/usr/bin/python3 tests/coverage_by_folder.py build/coverage
 
 # The Python package with Debian's interpreter (whatever python3 comes first
