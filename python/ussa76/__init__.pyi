@@ -186,68 +186,6 @@ class StateArray:
     @property
     def n_H(self) -> NDArray[np.float64]: ...
 
-# A day that is not standard: built once, then queried like the module's
-# functions (a State for a number, a StateArray for an array).
-_DaySystem = Literal["si", "us"]
-_AirSystem = Literal["si", "us", "aviation"]
-_Altitude = Union[float, NDArray[np.float64], pd.Series, xr.DataArray]
-
-class Day:
-    def __init__(self) -> None: ...
-    @classmethod
-    def standard(cls) -> Day: ...
-    @classmethod
-    def offset(cls, dT: float, hydrostatic: bool = ...,
-               sea_level_pressure: float = ...) -> Day: ...
-    @classmethod
-    def profile(cls, altitude: Any, temperature: Optional[ArrayLike] = ..., *,
-                dewpoint: Optional[ArrayLike] = ...,
-                kind: Literal["geopotential", "geometric"] = ..., pressure: float = ...,
-                at: float = ...) -> Day: ...
-    @property
-    def humid(self) -> bool: ...
-    @property
-    def bottom(self) -> float: ...
-    @property
-    def top(self) -> float: ...
-    @overload
-    def at_geopotential(self, h: float, *, units: _DaySystem = ..., errors: _Errors = ...,
-                        threads: Optional[int] = ...) -> State: ...
-    @overload
-    def at_geopotential(self, h: _Array, *, units: _DaySystem = ..., errors: _Errors = ...,
-                        threads: Optional[int] = ...) -> StateArray: ...
-    @overload
-    def at_geometric(self, z: float, *, units: _DaySystem = ..., errors: _Errors = ...,
-                     threads: Optional[int] = ...) -> State: ...
-    @overload
-    def at_geometric(self, z: _Array, *, units: _DaySystem = ..., errors: _Errors = ...,
-                     threads: Optional[int] = ...) -> StateArray: ...
-    @overload
-    def at_pressure(self, p: float, *, units: _DaySystem = ..., errors: _Errors = ...,
-                    threads: Optional[int] = ...) -> State: ...
-    @overload
-    def at_pressure(self, p: _Array, *, units: _DaySystem = ..., errors: _Errors = ...,
-                    threads: Optional[int] = ...) -> StateArray: ...
-    @overload
-    def true_altitude(self, indicated: ArrayLike, setting: ArrayLike, elevation: ArrayLike, *,
-                      units: _AirSystem = ..., errors: _Errors = ...,
-                      return_status: Literal[False] = ...,
-                      threads: Optional[int] = ...) -> _Altitude: ...
-    @overload
-    def true_altitude(self, indicated: ArrayLike, setting: ArrayLike, elevation: ArrayLike, *,
-                      units: _AirSystem = ..., errors: _Errors = ..., return_status: Literal[True],
-                      threads: Optional[int] = ...) -> Tuple[_Altitude, Any]: ...
-    @overload
-    def indicated_altitude(self, true_altitude: ArrayLike, setting: ArrayLike,
-                           elevation: ArrayLike, *, units: _AirSystem = ...,
-                           errors: _Errors = ..., return_status: Literal[False] = ...,
-                           threads: Optional[int] = ...) -> _Altitude: ...
-    @overload
-    def indicated_altitude(self, true_altitude: ArrayLike, setting: ArrayLike,
-                           elevation: ArrayLike, *, units: _AirSystem = ...,
-                           errors: _Errors = ..., return_status: Literal[True],
-                           threads: Optional[int] = ...) -> Tuple[_Altitude, Any]: ...
-
 # The altitude functions: a State for a number, a StateArray for an array
 # (the offset broadcasts with the altitudes).
 @overload
