@@ -113,6 +113,10 @@ const char* value_problem(ValueStatus status) {
     case ValueStatus::wrong_sign:
       return "has a STEP of the wrong sign; allowed: a STEP that leads from FROM to TO "
              "(negative to count down)";
+    case ValueStatus::empty:
+      return "is empty; allowed: a finite number or a range FROM:TO:STEP";
+    case ValueStatus::out_of_range:
+      return "is beyond the largest double; allowed: a finite number or a range FROM:TO:STEP";
     case ValueStatus::too_many_rows:
       break;
   }

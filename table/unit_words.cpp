@@ -38,7 +38,8 @@ UnitWord split_unit(std::string_view word) {
     const std::size_t colon = std::min(word.find(':', start), word.size());
     const std::string_view raw = word.substr(start, colon - start);
     std::string_view part = trimmed(raw);
-    std::string number(raw), unit;
+    // Blanks alone are no text at all.
+    std::string number(part.empty() ? part : raw), unit;
     if (flight_level_prefix(part)) {
       std::string_view rest = part.substr(2);
       if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);

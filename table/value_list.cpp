@@ -71,7 +71,11 @@ ValueRange parse_value(std::string_view word) noexcept {
   ValueRange range;
   const std::size_t first = word.find(':');
   if (first == std::string_view::npos) {
-    if (!parse_number(word, range.from)) return range;
+    const airdata::NumberValue x = airdata::read_number(word);
+    if (x.status == airdata::ReadStatus::empty) range.status = ValueStatus::empty;
+    if (x.status == airdata::ReadStatus::out_of_range) range.status = ValueStatus::out_of_range;
+    if (x.status != airdata::ReadStatus::ok) return range;
+    range.from = x.value;
     range.to = range.from;
     range.rows = 1;
     range.status = ValueStatus::ok;

@@ -24,6 +24,8 @@ enum class ValueStatus : unsigned char {
   zero_step,       // a range with STEP 0
   wrong_sign,      // a STEP that leads away from TO
   too_many_rows,   // more than max_rows
+  empty,           // a single number that is no text at all
+  out_of_range,    // a single number beyond the largest double (1e400)
 };
 
 // One VALUE word, read. A single number is the range x:x with one row.

@@ -56,7 +56,20 @@ const ErrorCase usage_errors[] = {
      "atmtable: VALUE 'FL350' is a flight level, a geopotential altitude; allowed: every "
      "VALUE in FL, or --geopotential for the others"},
     {"VALUE empty", {""}, 2,
-     "atmtable: VALUE '' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
+     "atmtable: VALUE '' is empty; allowed: a finite number or a range FROM:TO:STEP"},
+    {"VALUE beyond the doubles", {"1e400"}, 2,
+     "atmtable: VALUE '1e400' is beyond the largest double; allowed: a finite number or a range "
+     "FROM:TO:STEP"},
+    // How an unknown unit is shown, and a flight level without its number.
+    {"VALUE with an unknown unit", {"5~"}, 2,
+     "atmtable: VALUE '5~' has unknown unit '~'; allowed: m (metre, meter, metres, meters), km, "
+     "ft (foot, feet), mi (mile, miles), FL (the VALUEs are altitudes)"},
+    {"a flight level without its number as a pressure", {"--pressure", "FL"}, 2,
+     "atmtable: VALUE 'FL' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
+    {"a flight level as a pressure", {"--pressure", "FL350"}, 2,
+     "atmtable: VALUE 'FL350' has unit 'FL' of length, not of pressure; allowed: Pa, hPa (mb, "
+     "mbar, millibar), kPa, inHg, mmHg, psi (lbf/in^2, lbf/in2, lbf/in\xc2\xb2), lbf/ft^2 "
+     "(lbf/ft2, lbf/ft\xc2\xb2, psf) (the VALUEs are pressures)"},
     {"range with two parts", {"0:100"}, 2,
      "atmtable: VALUE '0:100' is not a number; allowed: a finite number or a range "
      "FROM:TO:STEP"},
@@ -343,6 +356,14 @@ const ErrorCase outside_standard[] = {
      "atmtable: VALUE '-5000' has no density altitude (DA): the air there is denser or thinner "
      "than the standard's anywhere from -5 to 86 km; allowed: air the standard's densities "
      "reach"},
+    // --oat adds DA, which 1 K air has none of.
+    {"an air temperature of 1 K", {"--oat", "1K", "-q", "T", "0"}, 1,
+     "atmtable: VALUE '0' has no density altitude (DA): the air there is denser or thinner than "
+     "the standard's anywhere from -5 to 86 km; allowed: air the standard's densities reach"},
+    // The indicated altitudes a setting allows, in the VALUEs' unit.
+    {"an indicated altitude beyond the setting's range", {"--qnh", "1030hPa", "1e7"}, 1,
+     "atmtable: VALUE '1e7' is outside the standard; allowed: indicated altitudes from "
+     "-4865.42922 to 84990.5525 m"},
     // Below 86 km, where the relations hold: the air of the --oat day
     // there is thinner than the standard's at 86 km.
     {"a density altitude for air thinner than any standard air below 86 km",

@@ -127,6 +127,11 @@ TEST(AtmtableRows, TheAirsTemperature) {
   EXPECT_EQ(f[1], 101325);
   EXPECT_NEAR(f[2], 101325 * 28.9644 / (8314.32 * 308.15), 1e-15);
   EXPECT_NEAR(f[3], ussa76::from_density(f[2]).geopotential_altitude, 1e-6);
+  // 16 °C is 289.15 K, whatever else the row shows.
+  const Outcome sixteen = run_atmtable({"-f", "csv", "--header", "names", "--oat", "16C", "-q",
+                                        "T,DA", "0"});
+  ASSERT_TRUE(sixteen.exited(0)) << sixteen.err;
+  EXPECT_EQ(fields_of(sixteen)[0], 289.15);
   // A standard day's density altitude is its pressure altitude.
   const Outcome standard = run_atmtable({"-f", "csv", "--header", "names", "--oat", "15C",
                                          "-q", "DA", "0"});
@@ -159,6 +164,57 @@ TEST(AtmtableRows, AltimeterSettings) {
   const std::vector<double> h = fields_of(high);
   EXPECT_LT(h[0], -100);
   EXPECT_NEAR(h[1], 103000, 1e-6);  // the altimeter reads 0 where the pressure is QNH
+}
+
+// What an altimeter set to a setting reads at rows of every kind: the
+// pressure altitude of the row's pressure less that of the setting,
+// H_p(p) = (T0/L)·(1 - (p/p0)^(R*·L/(g0·M0))) in the troposphere.
+TEST(AtmtableRows, WhatTheAltimeterReads) {
+  const auto pressure_altitude = [](double p) {
+    return 288.15 / 0.0065 * (1 - std::pow(p / 101325, 8314.32 * 0.0065 / (9.80665 * 28.9644)));
+  };
+  const double setting = 103000;  // 1030 hPa
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    double ia;  // in the column's unit
+  };
+  const Case cases[] = {
+      {"a pressure", {"--pressure", "--qnh", "1030hPa", "1013.25hPa"},
+       -pressure_altitude(setting)},
+      {"a pressure at its own setting", {"--pressure", "--qnh", "1013.25hPa", "900hPa"},
+       pressure_altitude(90000)},
+      {"a flight level, in flight levels", {"--qnh", "1030hPa", "FL100"},
+       100 - pressure_altitude(setting) / 30.48},
+      {"a geopotential altitude", {"--geopotential", "--qnh", "1013.25hPa", "1000"}, 1000},
+      {"a density", {"--density", "--qnh", "1013.25hPa", "1.2249991558877122"}, 0},
+      // The typed indicated altitude, as typed.
+      {"an indicated altitude", {"--qnh", "1030hPa", "1234.5"}, 1234.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"-f", "csv", "--header", "names", "-q", "IA"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome o = run_atmtable(args);
+    ASSERT_TRUE(o.exited(0)) << o.err;
+    EXPECT_NEAR(column_of(o)[0], c.ia, 1e-6);
+  }
+  // --qnh adds the column to a list that does not name it.
+  const Outcome added = run_atmtable({"-f", "csv", "-q", "Z", "--qnh", "1013.25hPa", "0"});
+  ASSERT_TRUE(added.exited(0)) << added.err;
+  EXPECT_EQ(added.out.substr(0, added.out.find('\n')), "Z (m),IA (m')");
+}
+
+// A density on a day with an offset is answered: where that day has it
+// (rho = p·M0/(R*·T) at sea level on ISA+15, worked by hand).
+TEST(AtmtableRows, DensityOnAnOffsetDay) {
+  const Outcome o = run_atmtable({"-f", "csv", "--header", "names", "--density", "--offset",
+                                  "15", "-q", "Z,T,rho", "1.1643856400100423"});
+  ASSERT_TRUE(o.exited(0)) << o.err;
+  const std::vector<double> f = fields_of(o);
+  EXPECT_NEAR(f[0], 0, 1e-6);
+  EXPECT_NEAR(f[1], 303.15, 1e-9);
+  EXPECT_EQ(f[2], 1.1643856400100423);
 }
 
 // A row outside the standard: left out and counted, or its input and empty

@@ -122,6 +122,15 @@ const ExactCase text_cases[] = {
      "            0         518.67        2116.22     0.00237689        1116.45\n"
      "      36089.2        390.192        474.099    0.000707832        968.352\n"},
     // A feet system reads bare altitudes in feet, as aviation does.
+    {"digits written with an exponent", {"--digits", "1e1", "-q", "T", "0"},
+     "                T\n"
+     "                K\n"
+     "           288.15\n"},
+    {"three digits of a large whole number, without an exponent",
+     {"--digits", "3", "-q", "H", "1000000"},
+     "         H\n"
+     "        m'\n"
+     "    864000\n"},
     {"US customary units: bare altitudes in feet",
      {"-u", "us", "-q", "Z,T", "36089.2"},
      "            Z              T\n"
@@ -220,6 +229,50 @@ const ExactCase exact_machine_cases[] = {
     {"json: a name given twice is one key, where it first stands",
      {"-f", "json", "-q", "T,Z,T,Z", "0"},
      "{\"T\":288.15,\"Z\":0}\n"},
+    {"csv: a negative VALUE with a leading point is a VALUE, not an option",
+     {"-f", "csv", "-q", "Z", "-.05"},
+     "Z (m)\n-0.05\n"},
+    {"csv: a decimal below every double is the nearest double, zero",
+     {"-f", "csv", "-q", "Z", "9e-400"},
+     "Z (m)\n0\n"},
+    {"csv: a STEP written with an exponent counts in decimal",
+     {"-f", "csv", "-q", "Z", "0:1:1e-1"},
+     "Z (m)\n0\n0.1\n0.2\n0.3\n0.4\n0.5\n0.6\n0.7\n0.8\n0.9\n1\n"},
+    {"csv: a long STEP counts in decimal",
+     {"-f", "csv", "-q", "Z", "0:0.0000003:0.0000001"},
+     "Z (m)\n0\n1e-07\n2e-07\n3e-07\n"},
+    // Sixteen digits at the ends and a STEP of nineteen (its trailing zeros
+    // no digits of its own): still counted in decimal, to its end row.
+    {"csv: a range of long decimals reaches its end row",
+     {"--outside", "blank", "-f", "csv", "-q", "Z",
+      "999999.999000002:1000000.003000002:0.001000000000000000"},
+     "Z (m)\n999999.999000002\n1000000.000000002\n1000000.001000002\n1000000.002000002\n"
+     "1000000.003000002\n"},
+    {"csv: geopotential feet in the us system",
+     {"-u", "us", "--geopotential", "-f", "csv", "-q", "H", "1000ft"},
+     "H (ft')\n1000\n"},
+    {"csv: a bare geopotential altitude in the us system is feet",
+     {"-u", "us", "--geopotential", "-f", "csv", "-q", "H", "1000"},
+     "H (ft')\n1000\n"},
+    // The pitot relations' inverse at the table nodes' edges: a start one
+    // node short gives 340.29... for the second row's CAS.
+    {"csv: CAS and EAS of a fast cold day below sea level",
+     {"-f", "csv", "-q", "CAS,EAS", "--offset", "-40", "--tas", "518kt", "--", "-5000", "-4750"},
+     "CAS (m/s),EAS (m/s)\n341.7800804825141,357.6315160845705\n"
+     "339.0222203084534,353.90891015679983\n"},
+    {"csv: a Mach number just above 1, at a node of the supersonic start table",
+     {"-f", "csv", "--pressure", "-q", "Mach,CAS", "--mach", "1.1595646879192576", "70000"},
+     "Mach,CAS (m/s)\n1.1595646879192576,340.2941077869353\n"},
+    {"csv: Mach 5 exactly is accepted",
+     {"-f", "csv", "-q", "TAS,Mach", "--tas", "1701.4705389346934", "0"},
+     "TAS (m/s),Mach\n1701.4705389346934,5\n"},
+    {"csv: an offset in degrees Fahrenheit is a difference, 27F = 15 K",
+     {"-f", "csv", "-q", "T", "--offset", "27F", "0"},
+     "T (K)\n303.15\n"},
+    // Z = r0·H/(r0 - H) of H = 350·30.48 m', r0 = 6356766 m, in feet.
+    {"csv: flight levels with geometric altitudes shown in feet",
+     {"-f", "csv", "-q", "Z,H", "FL350"},
+     "Z (ft),H (FL)\n35058.83615412179,350\n"},
 };
 
 TEST(AtmtableText, MachineFormats) {

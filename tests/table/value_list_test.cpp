@@ -71,20 +71,20 @@ const Case cases[] = {
     {"1e-320", ValueStatus::ok, 1, 1e-320},  // a subnormal, as it stands
     {"0:1:1e-400", ValueStatus::zero_step, 0, 0},
     // Overflows stay refused, however they are written.
-    {"1e400", ValueStatus::not_a_number, 0, 0},
-    {"0.001e312", ValueStatus::not_a_number, 0, 0},
+    {"1e400", ValueStatus::out_of_range, 0, 0},
+    {"0.001e312", ValueStatus::out_of_range, 0, 0},
     {"100000000000000000000000000000000000000000000000000000000000000000000000000000000000"
      "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
      "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
      "0000000000000000000000000000000000000000000000000000000000000000000000000000000000e-10",
-     ValueStatus::not_a_number, 0, 0},
+     ValueStatus::out_of_range, 0, 0},
     {"0:1:0", ValueStatus::zero_step, 0, 0},
     {"0:1:-0.5", ValueStatus::wrong_sign, 0, 0},
     {"1:0:0.5", ValueStatus::wrong_sign, 0, 0},
-    {"", ValueStatus::not_a_number, 0, 0},
+    {"", ValueStatus::empty, 0, 0},
     {"+", ValueStatus::not_a_number, 0, 0},
     {"+-1", ValueStatus::not_a_number, 0, 0},
-    {"1e999", ValueStatus::not_a_number, 0, 0},
+    {"1e999", ValueStatus::out_of_range, 0, 0},
     {"nan", ValueStatus::not_a_number, 0, 0},
     {"-inf", ValueStatus::not_a_number, 0, 0},
     {"0x10", ValueStatus::not_a_number, 0, 0},
