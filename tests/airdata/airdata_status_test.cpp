@@ -100,6 +100,10 @@ const Case cases[] = {
      [] { return of(airdata::airspeeds(bad_speed, 1.0, nan, 288.15)); }},
     {"unknown Speed at a pressure altitude", Status::invalid_input,
      [] { return of(airdata::airspeeds_at_pressure_altitude(bad_speed, 1.0, 1000.0, 0.0)); }},
+    {"unknown Speed at a geometric altitude", Status::invalid_input,
+     [] { return of(airdata::airspeeds_at_geometric(bad_speed, 1.0, 1000.0, 0.0)); }},
+    {"unknown Speed at a geometric altitude before a NaN one", Status::invalid_input,
+     [] { return of(airdata::airspeeds_at_geometric(bad_speed, 1.0, nan, 0.0)); }},
     {"pressure before a NaN speed", Status::out_of_range,
      [] { return of(airdata::airspeeds(Speed::tas, nan, 1e7, 288.15)); }},
     // Altitudes and offsets of the convenience forms.
