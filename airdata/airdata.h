@@ -413,7 +413,8 @@ enum class ReadStatus : signed char {
   unknown_unit = 3,     // text after the number that no unit is spelt as
   wrong_dimension = 4,  // a unit of another dimension; `unit` is it
   missing_unit = 5,     // a bare number, and no bare unit was given
-  out_of_range = 6,     // a number beyond the largest double (1e400)
+  out_of_range = 6,     // a number beyond the largest double (1e400), or one
+                        // whose SI value is (FL 1e308)
 };
 // "ok", "empty", "not_a_number", "unknown_unit", "wrong_dimension",
 // "missing_unit", "out_of_range" ("unknown_status" otherwise).

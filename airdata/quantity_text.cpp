@@ -194,8 +194,16 @@ QuantityText read_quantity(std::string_view text, Dimension dimension,
     }
     q.unit = found.unit;
   }
-  q.value = dimension == Dimension::temperature_difference ? difference_to_si(*q.unit, x.value)
-                                                           : to_si(*q.unit, x.value);
+  const double si = dimension == Dimension::temperature_difference
+                        ? difference_to_si(*q.unit, x.value)
+                        : to_si(*q.unit, x.value);
+  // A number that fits a double may not in SI (FL 1e308 is 3e309 m).
+  if (!std::isfinite(si)) {
+    QuantityText r = refusal(ReadStatus::out_of_range);
+    r.parts = q.parts;
+    return r;
+  }
+  q.value = si;
   q.status = ReadStatus::ok;
   return q;
 }

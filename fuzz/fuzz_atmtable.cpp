@@ -9,7 +9,10 @@
 // Properties: the exit status is 0, 1 or 2; a refused run (1 or 2) says
 // exactly one line and writes nothing; a run that succeeds says nothing (or,
 // under --outside skip, the one line of how many rows it left out) and
-// writes something (a header, a help text or a version line).
+// writes something (a header, a help text or a version line). The same
+// words read without CLI11 (read_command_words, as the page's export reads
+// them) give one line when refused, and when both readings take them, the
+// same table.
 #include <cerrno>
 #include <cstdint>
 #include <string>
@@ -17,6 +20,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "table/program.h"
+#include "table/request_reading.h"
 #include "table/value_list.h"
 
 namespace {
@@ -74,6 +78,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     FUZZ_CHECK(said == 1, "a refused run said %d lines", said);
     FUZZ_CHECK(counter.bytes == 0, "a refused run wrote %zu bytes", counter.bytes);
+  }
+
+  const std::vector<std::string> words(fields.begin() + 1, fields.end());
+  const atmtable::RequestReading read = atmtable::read_command_words(words);
+  if (!read.ok) {
+    FUZZ_CHECK(!read.message.empty() && read.message.find('\n') == std::string::npos,
+               "a refusal of %zu bytes, or of more than one line", read.message.size());
+    return 0;
+  }
+  Counter again;
+  atmtable::Sink second;
+  second.write = count;
+  second.context = &again;
+  atmtable::Writer second_writer(second);
+  said = 0;
+  const int second_status = atmtable::run_request(read.request, second_writer, say);
+  FUZZ_CHECK(second_status == 0 || second_status == 1, "exit status %d", second_status);
+  if (status != 2 && counter.bytes < max_taken && again.bytes < max_taken) {
+    FUZZ_CHECK(second_status == status && again.bytes == counter.bytes,
+               "CLI11's reading: status %d, %zu bytes; the table library's: %d, %zu bytes", status,
+               counter.bytes, second_status, again.bytes);
   }
   return 0;
 }

@@ -258,4 +258,53 @@ write("fuzz_atmtable", [
     args("--qnh", "29.92inHg", "--outside", "blank", "-f", "json", "--", "-1000", "90000"),
     args("--pressure", "--in", "hPa", "--outside", "skip", "1013.25", "0.001", "850"),
     args("--mach", "0.8", "-q", "CAS,EAS,TAS,Mach,qc,q", "--header", "names", "-f", "tsv", "0"),
+    args("--qnh", "1003", "-q", "H", "3000ft"),
+    args("-u", "us", "--qnh", "29.92inHg", "-q", "Z,H,IA", "5000"),
+    args("--oat", "32C", "--dewpoint", "15C", "-q", "DA", "5000 ft"),
+    args("--offset", "27F", "--density", "1.1"),
+    args("--pressure", "--qnh", "1013hPa", "-q", "p,IA", "900hPa", "FL 100"),
+    args("-q", "H:FL,Z", "FL-10", "FL 350", "\u2212FL10"),
+    args("--qnh", "", "-q", "Z", "1000"),
+    args("--offset=-15", "--oat=", "0"),
+])
+
+
+# fuzz_quantity: dimension, meaning (3: none), the bare unit's spelling and a
+# NUL, the text. Dimensions: 0 speed, 1 pressure, 2 temperature, 3 length,
+# 4 density, 5 temperature difference; meanings: 0 altimeter setting, 1 air
+# temperature, 2 dew point.
+SPEED, PRESSURE, TEMPERATURE, LENGTH, DENSITY, DIFFERENCE = range(6)
+SETTING, AIR, DEW, NONE = range(4)
+
+
+def quantity(dimension, meaning, bare, text):
+    return bytes([dimension, meaning]) + bare.encode() + b"\0" + text.encode()
+
+
+write("fuzz_quantity", [
+    quantity(LENGTH, NONE, "m", "5000"),
+    quantity(LENGTH, NONE, "m", "5000 ft"),
+    quantity(LENGTH, NONE, "ft", "  FL 350 "),
+    quantity(LENGTH, NONE, "m", "FL-10"),
+    quantity(LENGTH, NONE, "m", "\u22125000 ft"),
+    quantity(LENGTH, NONE, "m", "-.05"),
+    quantity(LENGTH, NONE, "m", "9e-400"),
+    quantity(LENGTH, NONE, "m", "1e400"),
+    quantity(LENGTH, NONE, "m", "5e"),
+    quantity(LENGTH, NONE, "m", "5000  ft"),
+    quantity(LENGTH, NONE, "m", "1013hPa"),
+    quantity(PRESSURE, SETTING, "Pa", "1003"),
+    quantity(PRESSURE, SETTING, "hPa", "29.92"),
+    quantity(PRESSURE, SETTING, "lbf/ft^2", "29.92"),
+    quantity(PRESSURE, SETTING, "hPa", "29.92 inHg"),
+    quantity(PRESSURE, NONE, "Pa", "1013.25 mbar"),
+    quantity(TEMPERATURE, AIR, "K", "32"),
+    quantity(TEMPERATURE, DEW, "degR", "80"),
+    quantity(TEMPERATURE, AIR, "K", "-40 \u00b0F"),
+    quantity(TEMPERATURE, AIR, "degC", "15\u2103"),
+    quantity(DIFFERENCE, NONE, "K", "27F"),
+    quantity(DIFFERENCE, NONE, "K", "-27 \u00b0F"),
+    quantity(SPEED, NONE, "kt", "250 kts"),
+    quantity(DENSITY, NONE, "kg/m^3", "1.225 kg/m\u00b3"),
+    quantity(LENGTH, NONE, "", "5000"),
 ])

@@ -187,6 +187,12 @@ bool read_values(const OptionWords& w, Request& r, const airdata::Unit& bare,
       message = "VALUE " + quote(value.word) + " " + value_problem(value.range.status);
       return false;
     }
+    // As the grammar has it: a number must fit a double in SI too.
+    if (!std::isfinite(airdata::to_si(*value.unit, value.range.from)) ||
+        !std::isfinite(airdata::to_si(*value.unit, value.range.to))) {
+      message = "VALUE " + quote(value.word) + " " + value_problem(ValueStatus::out_of_range);
+      return false;
+    }
     rows += value.range.rows;  // each at most max_rows: no overflow
     if (rows > max_rows) {
       message = too_many_rows(value.word);
