@@ -102,21 +102,22 @@ bool read_quantities(const std::string& list, std::vector<ColumnWord>& columns,
   }
 }
 
-const char* value_problem(ValueStatus status) {
+std::string value_problem(ValueStatus status) {
+  constexpr const char* numbers = "; allowed: a finite number or a range FROM:TO:STEP";
   switch (status) {
     case ValueStatus::ok:
       break;
     case ValueStatus::not_a_number:
-      return "is not a number; allowed: a finite number or a range FROM:TO:STEP";
+      return reading_phrase(airdata::ReadStatus::not_a_number) + std::string(numbers);
     case ValueStatus::zero_step:
       return "has STEP 0; allowed: a range FROM:TO:STEP with a nonzero STEP";
     case ValueStatus::wrong_sign:
       return "has a STEP of the wrong sign; allowed: a STEP that leads from FROM to TO "
              "(negative to count down)";
     case ValueStatus::empty:
-      return "is empty; allowed: a finite number or a range FROM:TO:STEP";
+      return reading_phrase(airdata::ReadStatus::empty) + std::string(numbers);
     case ValueStatus::out_of_range:
-      return "is beyond the largest double; allowed: a finite number or a range FROM:TO:STEP";
+      return reading_phrase(airdata::ReadStatus::out_of_range) + std::string(numbers);
     case ValueStatus::too_many_rows:
       break;
   }

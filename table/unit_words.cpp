@@ -94,6 +94,14 @@ const airdata::Unit* unit_for(airdata::Dimension dimension, std::string_view spe
   return nullptr;
 }
 
+const char* reading_phrase(airdata::ReadStatus status) {
+  switch (status) {
+    case airdata::ReadStatus::empty: return "is empty";
+    case airdata::ReadStatus::out_of_range: return "is beyond the largest double";
+    default: return "is not a number";
+  }
+}
+
 std::string reading_problem(const airdata::QuantityText& read, std::string_view word,
                             airdata::Dimension dimension) {
   char sentence[airdata::max_message_size];
@@ -101,21 +109,19 @@ std::string reading_problem(const airdata::QuantityText& read, std::string_view 
   switch (read.status) {
     case airdata::ReadStatus::ok:
       return "";
-    case airdata::ReadStatus::empty:
-      return std::string("is empty; allowed: ") + sentence;
     case airdata::ReadStatus::unknown_unit:
     case airdata::ReadStatus::wrong_dimension: {
       std::string why;
       unit_for(dimension, word.substr(read.parts.unit_start, read.parts.unit_length), why);
       return "has " + why;
     }
+    case airdata::ReadStatus::empty:
     case airdata::ReadStatus::out_of_range:
-      return std::string("is beyond the largest double; allowed: ") + sentence;
     case airdata::ReadStatus::not_a_number:
     case airdata::ReadStatus::missing_unit:
       break;
   }
-  return std::string("is not a number; allowed: ") + sentence;
+  return std::string(reading_phrase(read.status)) + "; allowed: " + sentence;
 }
 
 }  // namespace atmtable

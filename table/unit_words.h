@@ -30,6 +30,11 @@ UnitWord split_unit(std::string_view word);
 const airdata::Unit* unit_for(airdata::Dimension dimension, std::string_view spelling,
                               std::string& problem);
 
+// How a message says that a number was not read: "is empty", "is not a
+// number", "is beyond the largest double" (empty, out_of_range, and every
+// other refusal of a number).
+const char* reading_phrase(airdata::ReadStatus status);
+
 // What is wrong with a quantity `word` that read_quantity refused, as the
 // end of a message: "is not a number; allowed: a finite number with an
 // optional unit (...)", "has unknown unit 'x'; allowed: ...".
