@@ -447,6 +447,19 @@ QuantityText read_quantity(std::string_view text, Dimension dimension,
 QuantityText read_quantity(std::string_view text, Dimension dimension,
                            std::string_view bare_unit) noexcept;
 
+// An airspeed as pilots type it: a speed with its unit (or bare, in
+// `bare_unit`), or a Mach number, written after M ("M0.8", "M 0.8",
+// "Mach 0.8", any case) or bare where Mach is the speed `given`. A Mach
+// number takes no unit ("0.8kt" as Mach is wrong_dimension, `unit` kt).
+struct AirspeedText {
+  ReadStatus status = ReadStatus::empty;
+  Speed speed = Speed::cas;  // the speed the text gives: `given`, or mach after M
+  double value = std::numeric_limits<double>::quiet_NaN();  // m/s, or the Mach number
+  const Unit* unit = nullptr;  // the speed's unit as read_quantity gives it; nullptr for Mach
+  bool bare = false;           // no unit was typed (always, for a Mach number)
+};
+AirspeedText read_airspeed(std::string_view text, Speed given, const Unit* bare_unit) noexcept;
+
 // The number scanner under the grammar, for callers that read numbers
 // without units (ranges FROM:TO:STEP keep their decimal digits): the
 // number at the very front of `text` (no blanks).
@@ -536,6 +549,11 @@ std::size_t message(UnitStatus status, char* buffer, std::size_t size) noexcept;
 // (metre, ...), ...".
 std::size_t message(ReadStatus status, Dimension dimension, char* buffer,
                     std::size_t size) noexcept;
+// For a ReadStatus of read_airspeed, what the text should have been: for
+// a Mach number "a Mach number, alone or after M (M0.8)"; for another
+// speed the speed's sentence above, "; or a Mach number after M (M0.8)".
+std::size_t airspeed_message(ReadStatus status, Speed speed, char* buffer,
+                             std::size_t size) noexcept;
 // For an implausible value, the whole sentence:
 // "1003 Pa is not an altimeter setting (850 to 1100 hPa); did you mean
 // 1003hPa?", "32 K is not an air temperature (150 to 350 K); did you mean

@@ -1,5 +1,6 @@
 // The names of every status of the library and the sentences that explain
 // them: the one place they are written, for atmtable, the page and Python.
+#include <algorithm>
 #include <cstdio>
 
 #include "airdata/airdata.h"
@@ -115,6 +116,15 @@ std::size_t message(ReadStatus status, Dimension dimension, char* buffer,
                                   std::numeric_limits<double>::max()));
   }
   return length(std::snprintf(buffer, size, "a status of the library"));
+}
+
+std::size_t airspeed_message(ReadStatus status, Speed speed, char* buffer,
+                             std::size_t size) noexcept {
+  constexpr const char* mach = "a Mach number, alone or after M (M0.8)";
+  if (speed == Speed::mach) return length(std::snprintf(buffer, size, "%s", mach));
+  const std::size_t n = message(status, Dimension::speed, buffer, size);
+  const std::size_t used = size == 0 ? 0 : std::min(n, size - 1);
+  return n + length(std::snprintf(buffer + used, size - used, "; or %s", mach));
 }
 
 }  // namespace airdata

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "tests/airdata/support.h"
@@ -185,6 +186,68 @@ TEST(AirdataQuantity, NumbersAtTheEdgesOfTheDoubles) {
   // Zero keeps its sign.
   EXPECT_TRUE(std::signbit(airdata::read_number("-1e-400").value));
   EXPECT_TRUE(std::signbit(airdata::read_number("\xe2\x88\x92" "0").value));
+}
+
+// An airspeed field: speeds in the grammar, a Mach number after its letter
+// whatever speed the field gives, or bare where the field gives Mach. The
+// knot is 1852/3600 m/s.
+TEST(AirdataQuantity, AirspeedsAndMachNumbers) {
+  using airdata::Speed;
+  const airdata::Unit* kt = airdata::find_unit_for(Dimension::speed, "kt").unit;
+  ASSERT_NE(kt, nullptr);
+  struct Case {
+    const char* text;
+    Speed given;
+    ReadStatus status;
+    Speed speed;
+    double value;  // m/s or Mach
+    bool bare;
+  };
+  const Case cases[] = {
+      {"250", Speed::cas, ReadStatus::ok, Speed::cas, 250 * 1852.0 / 3600, true},
+      {"250 kt", Speed::tas, ReadStatus::ok, Speed::tas, 250 * 1852.0 / 3600, false},
+      {"100m/s", Speed::eas, ReadStatus::ok, Speed::eas, 100, false},
+      {"M0.8", Speed::cas, ReadStatus::ok, Speed::mach, 0.8, true},
+      {" m 0.8 ", Speed::tas, ReadStatus::ok, Speed::mach, 0.8, true},
+      {"Mach 1.2", Speed::cas, ReadStatus::ok, Speed::mach, 1.2, true},
+      {"MACH.5", Speed::cas, ReadStatus::ok, Speed::mach, 0.5, true},
+      {"0.8", Speed::mach, ReadStatus::ok, Speed::mach, 0.8, true},
+      {"M0.8", Speed::mach, ReadStatus::ok, Speed::mach, 0.8, true},
+      {"\xe2\x88\x92" "0.5", Speed::mach, ReadStatus::ok, Speed::mach, -0.5, true},
+      // A Mach number has no unit.
+      {"0.8kt", Speed::mach, ReadStatus::wrong_dimension, Speed::mach, 0, false},
+      {"M0.8 kt", Speed::cas, ReadStatus::wrong_dimension, Speed::mach, 0, false},
+      {"M", Speed::cas, ReadStatus::not_a_number, Speed::cas, 0, false},
+      {"Mx", Speed::cas, ReadStatus::not_a_number, Speed::mach, 0, false},
+      {"", Speed::mach, ReadStatus::empty, Speed::mach, 0, false},
+      {"250 hPa", Speed::cas, ReadStatus::wrong_dimension, Speed::cas, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const airdata::AirspeedText a = airdata::read_airspeed(c.text, c.given, kt);
+    EXPECT_EQ(a.status, c.status);
+    EXPECT_EQ(a.speed, c.speed);
+    if (c.status == ReadStatus::ok) {
+      EXPECT_DOUBLE_EQ(a.value, c.value);
+      EXPECT_EQ(a.bare, c.bare);
+      EXPECT_EQ(a.unit == nullptr, c.speed == Speed::mach);
+    } else {
+      EXPECT_TRUE(std::isnan(a.value));
+    }
+  }
+  char text[airdata::max_message_size];
+  airdata::airspeed_message(ReadStatus::not_a_number, Speed::mach, text, sizeof text);
+  EXPECT_STREQ(text, "a Mach number, alone or after M (M0.8)");
+  const std::size_t n =
+      airdata::airspeed_message(ReadStatus::unknown_unit, Speed::cas, text, sizeof text);
+  EXPECT_EQ(n, std::strlen(text));
+  const std::string sentence = text;
+  EXPECT_EQ(sentence.rfind("m/s (mps), kt (", 0), 0u) << sentence;
+  EXPECT_NE(sentence.find("; or a Mach number, alone or after M (M0.8)"), std::string::npos);
+  // A buffer too small is cut and terminated, and the whole length returned.
+  char small[8];
+  EXPECT_EQ(airdata::airspeed_message(ReadStatus::unknown_unit, Speed::cas, small, sizeof small), n);
+  EXPECT_EQ(std::strlen(small), 7u);
 }
 
 }  // namespace

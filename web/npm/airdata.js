@@ -135,6 +135,21 @@ const plausibilities = statusNames('plausibility');
 const meanings = statusNames('meaning');
 let readBlock = doubles(wasm.reading_block(), wasm.reading_block_size());
 
+// The text and then the bare unit's spelling into the module's text block,
+// one after the other, as its readers take them (nothing is written when
+// they do not fit; the reader then refuses the text): their UTF-8 bytes.
+function writeTexts(text, bareUnit) {
+  const textBytes = encoder.encode(text);
+  const bareBytes = encoder.encode(bareUnit ?? '');
+  const room = wasm.text_block_capacity();
+  if (textBytes.length + bareBytes.length <= room) {
+    const block = new Uint8Array(wasm.memory.buffer, wasm.text_block(), room);
+    block.set(textBytes);
+    block.set(bareBytes, textBytes.length);
+  }
+  return [textBytes, bareBytes];
+}
+
 // `text` read as a quantity of `dimension` ("length", "pressure",
 // "temperature", "speed", "density", "temperature_difference"), a bare
 // number in the unit spelt `bareUnit` ("" or null: a unit must be typed):
@@ -155,14 +170,7 @@ export function readQuantity(text, dimension, bareUnit = null, meaning = undefin
   if (meaning !== undefined && m < 0) {
     throw new TypeError(`readQuantity: unknown meaning ${JSON.stringify(meaning)}; accepted: ${meanings.join(', ')}`);
   }
-  const textBytes = encoder.encode(text);
-  const bareBytes = encoder.encode(bareUnit ?? '');
-  const room = wasm.text_block_capacity();
-  if (textBytes.length + bareBytes.length <= room) {
-    const block = new Uint8Array(wasm.memory.buffer, wasm.text_block(), room);
-    block.set(textBytes);
-    block.set(bareBytes, textBytes.length);
-  }
+  const [textBytes, bareBytes] = writeTexts(text, bareUnit);
   wasm.read_quantity(d, textBytes.length, bareBytes.length, m);
   if (readBlock.length === 0) readBlock = doubles(wasm.reading_block(), wasm.reading_block_size());
   const [status, value, unit, bare, plausibility, numberStart, numberLength] = readBlock;
@@ -179,9 +187,43 @@ export function readQuantity(text, dimension, bareUnit = null, meaning = undefin
   return out;
 }
 
+// The speeds an airspeed may be given as, in the library's order of them
+// ("cas", "eas", "tas", "mach").
+const speedNames = group.map((a) => a.jsName);
+
+// `text` read as an airspeed given as `given` (one of speedNames): a speed
+// with its unit or bare in the unit spelt `bareUnit`, or a Mach number,
+// written after M ("M0.8") whatever speed is given, or bare when it is Mach:
+// { status, speed (the one the text gives), value (m/s or the Mach number;
+// NaN unless ok), unit (null for a Mach number), bare, message (what the
+// text should have been; "" when ok) }.
+export function readAirspeed(text, given, bareUnit = null) {
+  if (typeof text !== 'string') throw new TypeError(`readAirspeed: text must be a text, not ${typeof text}`);
+  const code = speedNames.indexOf(given);
+  if (code < 0) {
+    throw new TypeError(`readAirspeed: unknown speed ${JSON.stringify(given)}; accepted: ${speedNames.join(', ')}`);
+  }
+  if (bareUnit !== null && typeof bareUnit !== 'string') {
+    throw new TypeError('readAirspeed: bareUnit must be a unit\'s spelling or null');
+  }
+  const [textBytes, bareBytes] = writeTexts(text, bareUnit);
+  wasm.read_airspeed(code, textBytes.length, bareBytes.length);
+  if (readBlock.length === 0) readBlock = doubles(wasm.reading_block(), wasm.reading_block_size());
+  const [status, value, unit, bare, , , , speed] = readBlock;
+  return {
+    status: readStatuses[status | 0],
+    speed: speedNames[speed | 0],
+    value,
+    unit: unit < 0 ? null : units[unit].symbol,
+    bare: bare === 1,
+    message: cString(wasm.reading_message()),
+  };
+}
+
 const airdata = Object.freeze({
   airspeeds, pressureAltitude, standardPressure, altimeterSetting, indicatedAltitude,
-  pressureAltitudeFromIndicated, densityAltitude, readQuantity, maxMach, functions, catalogue, isOk,
+  pressureAltitudeFromIndicated, densityAltitude, readQuantity, readAirspeed, maxMach, functions,
+  catalogue, isOk,
 });
 export default airdata;
 export { functions, catalogue, isOk };

@@ -150,6 +150,21 @@ export interface QuantityReading {
 }
 export function readQuantity(text: string, dimension: DimensionName, bareUnit?: string | null,
   meaning?: "altimeter_setting" | "air_temperature" | "dewpoint"): QuantityReading;
+/** An airspeed read as a speed of the grammar or a Mach number ("M0.8"). */
+export interface AirspeedReading {
+  readonly status: StatusName;
+  /** the speed the text gives: the one given, or "mach" after M */
+  readonly speed: "cas" | "eas" | "tas" | "mach";
+  /** m/s, or the Mach number; NaN unless ok */
+  readonly value: number;
+  /** the symbol of the speed's unit; null for a Mach number */
+  readonly unit: string | null;
+  readonly bare: boolean;
+  /** what the text should have been; "" when ok */
+  readonly message: string;
+}
+export function readAirspeed(text: string, given: "cas" | "eas" | "tas" | "mach",
+  bareUnit?: string | null): AirspeedReading;
 export const maxMach: number;
 
 export const airdata: {
@@ -161,6 +176,7 @@ export const airdata: {
   readonly pressureAltitudeFromIndicated: typeof pressureAltitudeFromIndicated;
   readonly densityAltitude: typeof densityAltitude;
   readonly readQuantity: typeof readQuantity;
+  readonly readAirspeed: typeof readAirspeed;
   readonly maxMach: number;
   readonly functions: typeof functions;
   readonly catalogue: typeof catalogue;

@@ -17,10 +17,6 @@ const kt = unitBySymbol('kt');
 const ft = unitBySymbol('ft');
 const hPa = unitBySymbol('hPa');
 const kgPerM3 = unitBySymbol('kg/m^3');
-const metrePerSecond = unitBySymbol('m/s');
-
-// Mach written before its number, as pilots write it: "M0.8".
-const machPrefix = 'M';
 
 class PanelError extends Error {}
 
@@ -57,15 +53,9 @@ export function createAirdataPanel(form, digits) {
   // whichever speed the select names (and the select follows it).
   function readSpeed() {
     const element = form.elements.speed;
-    const text = element.value.trim();
-    if (text.startsWith(machPrefix)) speedKind.value = 'mach';
-    if (speedKind.value !== 'mach') return readField(element, 'speed', kt.symbol, 'The airspeed').value;
-    // A Mach number is a bare number of the grammar (m/s, whose factor is 1).
-    const number = text.startsWith(machPrefix) ? text.slice(machPrefix.length) : text;
-    const read = airdata.readQuantity(number, 'speed', metrePerSecond.symbol);
-    const wrong = !isOk(read) ? `The Mach number “${text}”: ${read.status}; allowed: a number, alone ` +
-      `or after ${machPrefix} (${machPrefix}0.8).` : read.bare ? '' : `The Mach number “${text}” has a ` +
-      `unit; allowed: a number, alone or after ${machPrefix} (${machPrefix}0.8).`;
+    const read = airdata.readAirspeed(element.value, speedKind.value, kt.symbol);
+    if (read.speed !== speedKind.value) speedKind.value = read.speed;
+    const wrong = isOk(read) ? '' : `The airspeed “${element.value.trim()}”: ${read.status}; allowed: ${read.message}.`;
     mark(element, wrong);
     if (wrong !== '') throw new FieldError(wrong);
     return read.value;

@@ -137,6 +137,11 @@ class PageAirdataTest(PageCase):
         self.assertEqual(self.element("#speed-kind").get_attribute("value"), "mach")
         self.assertEqual(self.panel_si("airspeeds", "mach"), 0.8)
         self.assertFalse(self.element("#speed-alert").is_displayed())
+        # A Mach number with a unit is refused beside the field, in the library's words.
+        self.type_into("#speed", "0.8 kt")
+        self.assertTrue(self.element("#speed-alert").is_displayed())
+        self.assertIn("allowed: a Mach number, alone or after M (M0.8).",
+                      self.element("#speed-alert").text)
 
     def test_altimeter_reads_says_which_altitude(self):
         self.type_into("#altitude", "3000")

@@ -28,6 +28,7 @@ enum Slot : int {
   plausibility_slot,  // Plausibility, when a meaning was asked; -1 otherwise
   number_start_slot,  // where the number stands in the text, bytes (its sign included)
   number_length_slot,
+  speed_slot,         // the Speed an airspeed text gives (read_airspeed); -1 otherwise
   slot_count,
 };
 double block[slot_count];
@@ -69,6 +70,7 @@ void read_quantity(int dimension, int text_length, int bare_length, int meaning)
   block[plausibility_slot] = -1;
   block[number_start_slot] = static_cast<double>(read.parts.number_start);
   block[number_length_slot] = static_cast<double>(read.parts.number_length);
+  block[speed_slot] = -1;
   if (read.status != airdata::ReadStatus::ok) {
     airdata::message(read.status, d, sentence, sizeof sentence);
     return;
@@ -78,4 +80,37 @@ void read_quantity(int dimension, int text_length, int bare_length, int meaning)
       airdata::check_plausible(static_cast<airdata::Meaning>(meaning), text, read);
   block[plausibility_slot] = static_cast<double>(check.status);
   airdata::message(check, sentence, sizeof sentence);
+}
+
+// Reads the first `text_length` bytes of the text block as an airspeed
+// given as `given` (a Speed's code): a speed, a bare number in the unit
+// spelt by the `bare_length` bytes after it, or a Mach number ("M0.8").
+// The reading block's speed slot says which speed the text gives.
+WEB_EXPORT(read_airspeed)
+void read_airspeed(int given, int text_length, int bare_length) noexcept {
+  sentence[0] = '\0';
+  const std::size_t capacity = static_cast<std::size_t>(text_block_capacity());
+  const std::size_t text_size = text_length > 0 ? static_cast<std::size_t>(text_length) : 0;
+  const std::size_t bare_size = bare_length > 0 ? static_cast<std::size_t>(bare_length) : 0;
+  const auto speed = static_cast<airdata::Speed>(given);
+  airdata::AirspeedText read;
+  read.status = airdata::ReadStatus::not_a_number;
+  read.speed = speed;
+  if (text_size + bare_size <= capacity) {
+    const std::string_view bare(text_block() + text_size, bare_size);
+    const airdata::UnitLookup unit = airdata::find_unit_for(airdata::Dimension::speed, bare);
+    read = airdata::read_airspeed(std::string_view(text_block(), text_size), speed,
+                                  unit.status == airdata::UnitStatus::ok ? unit.unit : nullptr);
+  }
+  block[status_slot] = static_cast<double>(read.status);
+  block[value_slot] = read.value;
+  block[unit_slot] = row_of(read.unit);
+  block[bare_slot] = read.bare ? 1 : 0;
+  block[plausibility_slot] = -1;
+  block[number_start_slot] = 0;
+  block[number_length_slot] = 0;
+  block[speed_slot] = static_cast<double>(read.speed);
+  if (read.status != airdata::ReadStatus::ok) {
+    airdata::airspeed_message(read.status, read.speed, sentence, sizeof sentence);
+  }
 }

@@ -2,7 +2,7 @@
 // consumer does, against values worked by hand from the definitions.
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { airdata, catalogue, functions, isOk, readQuantity, standardPressure } from 'atmcalc';
+import { airdata, catalogue, functions, isOk, readAirspeed, readQuantity, standardPressure } from 'atmcalc';
 
 test('the standard pressure at sea level and the pitot relations at rest', () => {
   assert.equal(standardPressure(0).pressure, 101325);
@@ -23,6 +23,20 @@ test('typed quantities read by the grammar, in SI', () => {
   assert.throws(() => readQuantity('5', 'lenght', 'm'), TypeError);
   // A bare QNH that is no altimeter setting, with the library's suggestion.
   assert.ok(readQuantity('30.12', 'pressure', 'hPa', 'altimeter_setting').message.includes('30.12inHg'));
+});
+
+test('airspeeds and Mach numbers read as a field gives them', () => {
+  // 250 kt is 250·1852/3600 m/s; "M0.8" is Mach 0.8 whatever speed is given.
+  const cas = readAirspeed('250', 'cas', 'kt');
+  assert.equal(cas.speed, 'cas');
+  assert.ok(Math.abs(cas.value - 250 * 1852 / 3600) < 1e-12);
+  assert.deepEqual([readAirspeed('M0.8', 'tas', 'kt').speed, readAirspeed('M0.8', 'tas', 'kt').value], ['mach', 0.8]);
+  assert.equal(readAirspeed('Mach 1.2', 'cas', 'kt').value, 1.2);
+  // A Mach number has no unit, and the library says what it should be.
+  const wrong = readAirspeed('0.8 kt', 'mach', 'kt');
+  assert.equal(wrong.status, 'wrong_dimension');
+  assert.equal(wrong.message, 'a Mach number, alone or after M (M0.8)');
+  assert.throws(() => readAirspeed('1', 'ias', 'kt'), TypeError);
 });
 
 test('the catalogue and the description come from the module, frozen', () => {
