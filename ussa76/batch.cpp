@@ -6,8 +6,19 @@
 // asked for are then copied out. Every other element (above 86 km, out of
 // range, NaN) is the single call's State. The formulas are the single
 // call's, operation for operation, so each element has the same bits.
+// The loop is to vectorise in every build that compiles this file (the
+// library's, the Python module's), whatever its -O level: GCC's
+// vectoriser with its full cost model, and square roots without errno
+// (their arguments are positive; the results are the same IEEE roots), and
+// selects that assume no floating-point trap is enabled (none is).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("tree-vectorize", "vect-cost-model=dynamic", "no-math-errno", \
+                     "no-trapping-math")
+#endif
+
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
@@ -19,18 +30,11 @@
 #include "ussa76/lower_layers.h"
 #include "ussa76/ussa76.h"
 
-// The loop is to vectorise in every build that compiles this file (the
-// library's, the Python module's), whatever its -O level: GCC's
-// vectoriser with its full cost model, and square roots without errno
-// (their arguments are positive; the results are the same IEEE roots), and
-// selects that assume no floating-point trap is enabled (none is).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC optimize("tree-vectorize", "vect-cost-model=dynamic", "no-math-errno", "no-trapping-math")
-#endif
 
 // AVX2 where the processor has it, chosen when the program starts (an
-// ifunc); the default build otherwise. Neither uses fused multiply-add.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__) && !defined(__EMSCRIPTEN__)
+// ifunc, by the processor's features); the default build otherwise.
+// Neither fuses a multiply and an add: the build keeps -ffp-contract=off.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__)
 #define USSA76_BATCH_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define USSA76_BATCH_CLONES
@@ -44,51 +48,86 @@ namespace elementary = detail::elementary;
 
 constexpr std::size_t chunk = 64;
 
+// The layers' columns, as arrays of doubles a vector loop can gather from.
+struct LayerColumns {
+  double base[layer_count];
+  double lapse_rate[layer_count];
+  double temperature[layer_count];
+};
+constexpr LayerColumns make_layer_columns() {
+  LayerColumns c{};
+  for (std::size_t b = 0; b < layer_count; ++b) {
+    c.base[b] = layers[b].base;
+    c.lapse_rate[b] = layers[b].lapse_rate;
+    c.temperature[b] = layers[b].temperature;
+  }
+  return c;
+}
+constexpr LayerColumns layer_columns = make_layer_columns();
+
 // One chunk of columns, by Quantity.
 struct Chunk {
   double v[quantity_count][chunk];
 };
 
-double exp_selected(double x) noexcept { return elementary::exp_of_sum_selected(x, 0.0); }
+// exp for the loop: its arguments here are within ±700 (-27.6/T for the
+// conductivity), where exp_of_sum_in_range has exp's bits.
+USSA76_ELEMENTARY_INLINE double exp_in_range(double x) noexcept {
+  return elementary::exp_of_sum_in_range(x, 0.0);
+}
 
 constexpr std::size_t index(Quantity q) { return static_cast<std::size_t>(q); }
+
+// a where `first`, else b, by their bits: GCC would otherwise move the work
+// of the one not taken into a branch, which its vectoriser refuses.
+inline __attribute__((always_inline)) double choose(bool first, double a, double b) noexcept {
+  const std::uint64_t mask = std::uint64_t{0} - static_cast<std::uint64_t>(first);
+  return elementary::from_bits((elementary::bits_of(a) & mask) |
+                               (elementary::bits_of(b) & ~mask));
+}
 
 // The lower atmosphere at z (m) and h (m') for i < m, the quantities of
 // lower_state with no offset: the basis always, the kinetic and transport
 // quantities where asked. z and h must be in the lower atmosphere's range.
 template <bool kinetic, bool transport>
-inline __attribute__((always_inline)) void lower_body(const double* z, const double* h,
-                                                      std::size_t m, Chunk& c) noexcept {
+inline __attribute__((always_inline)) void lower_body(const double* __restrict z,
+                                                      const double* __restrict h, std::size_t m,
+                                                      Chunk& __restrict c) noexcept {
   constexpr double last_interval = static_cast<double>(molar_ratio_count - 2);
   for (std::size_t i = 0; i < m; ++i) {
     const double zi = z[i];
     const double hi = h[i];
     // The layer, counted as layer_of does.
     static_assert(layer_count == 7, "the count below names every base above layer 0");
-    const int b = (hi >= layers[1].base) + (hi >= layers[2].base) + (hi >= layers[3].base) +
-                  (hi >= layers[4].base) + (hi >= layers[5].base) + (hi >= layers[6].base);
-    const double base = layers[b].base;
-    const double lapse = layers[b].lapse_rate;
-    const double base_temperature = layers[b].temperature;
+    using Index = std::uint64_t;  // gathers take 64-bit indices
+    const Index b = Index{hi >= layers[1].base} + Index{hi >= layers[2].base} +
+                    Index{hi >= layers[3].base} + Index{hi >= layers[4].base} +
+                    Index{hi >= layers[5].base} + Index{hi >= layers[6].base};
+    const double base = layer_columns.base[b];
+    const double lapse = layer_columns.lapse_rate[b];
+    const double base_temperature = layer_columns.temperature[b];
     const double tm = base_temperature + lapse * (hi - base);
     // pow(TM_b/TM, G/L) where L != 0, exp(-G·(H - H_b)/TM_b) where L = 0:
-    // both are exp of a sum, pow's from elementary::log_product.
+    // both are exp of a sum, pow's from elementary::log_product, within
+    // ±20 (|G/L| <= 35, TM_b/TM within [0.6, 1.6], |H - H_b| <= 20 km).
     const DoubleDouble power =
         elementary::log_product(base_temperature / tm, layer_constants.exponent[b]);
     const double isothermal = -hydrostatic_constant * (hi - base) / base_temperature;
     const bool sloped = lapse != 0.0;
     const double pressure =
         base_pressures[b] *
-        elementary::exp_of_sum_selected(sloped ? power.hi : isothermal, sloped ? power.lo : 0.0);
+        elementary::exp_of_sum_in_range(choose(sloped, power.hi, isothermal),
+                                         choose(sloped, power.lo, 0.0));
     // M/M0 as molar_ratio_at gives it (clamped below too, where it is unused).
     const double position = (zi - molar_ratio_start) / molar_ratio_step;
-    double x = position < last_interval ? position : last_interval;
-    x = x > 0.0 ? x : 0.0;
-    const int j = static_cast<int>(x);
-    const double z_j = molar_ratio_start + molar_ratio_step * static_cast<double>(j);
+    double x = choose(position < last_interval, position, last_interval);
+    x = choose(x > 0.0, x, 0.0);
+    const int whole = static_cast<int>(x);
+    const Index j = static_cast<Index>(whole);
+    const double z_j = molar_ratio_start + molar_ratio_step * static_cast<double>(whole);
     const double above = molar_ratios[j] + (molar_ratios[j + 1] - molar_ratios[j]) *
                                                ((zi - z_j) / molar_ratio_step);
-    const double ratio = zi > molar_ratio_start ? above : 1.0;
+    const double ratio = choose(zi > molar_ratio_start, above, 1.0);
     // lower_state_of with no offset.
     const double molar_mass = M0 * ratio;
     const double temperature = tm * ratio;
@@ -115,7 +154,7 @@ inline __attribute__((always_inline)) void lower_body(const double* z, const dou
     }
     if constexpr (transport) {
       const TransportQuantities q =
-          transport_quantities_with<exp_selected>(temperature, molar_mass, density);
+          transport_quantities_with<exp_in_range>(temperature, molar_mass, density);
       c.v[index(Quantity::a)][i] = q.speed_of_sound;
       c.v[index(Quantity::mu)][i] = q.dynamic_viscosity;
       c.v[index(Quantity::eta)][i] = q.kinematic_viscosity;

@@ -34,7 +34,7 @@ struct KineticQuantities {
 // density (1/m^3) and gravity (m/s^2). R*·T/M is worked out once for the
 // scale height and the particle speed; the collision frequency V/L is
 // V·sqrt(2)·pi·sigma^2·n, one division fewer on the way to it.
-inline KineticQuantities kinetic_quantities(double t, double m, double density,
+USSA76_ELEMENTARY_INLINE KineticQuantities kinetic_quantities(double t, double m, double density,
                                             double number_density, double gravity) noexcept {
   const double rt_over_m = gas_constant * t / m;
   const double collision_density = collision_area * number_density;
@@ -60,7 +60,8 @@ struct TransportQuantities {
 // `Exp` is elementary::exp for one call; the batch path passes an exp of
 // the same bits written without branches.
 template <double (*Exp)(double)>
-inline TransportQuantities transport_quantities_with(double t, double m, double density) noexcept {
+USSA76_ELEMENTARY_INLINE TransportQuantities transport_quantities_with(double t, double m,
+                                                                   double density) noexcept {
   const double rt_over_m = gas_constant * t / m;
   const double t_1_5 = t * std::sqrt(t);
   TransportQuantities q{};

@@ -6,6 +6,13 @@
 #ifndef USSA76_DOUBLE_DOUBLE_H
 #define USSA76_DOUBLE_DOUBLE_H
 
+// Inlined at every call: the elementary functions' loops are to vectorise.
+#if defined(__GNUC__)
+#define USSA76_DD_INLINE __attribute__((always_inline))
+#else
+#define USSA76_DD_INLINE
+#endif
+
 namespace ussa76::detail {
 
 struct DoubleDouble {
@@ -14,27 +21,27 @@ struct DoubleDouble {
 };
 
 // a + b exactly, in any order of magnitude (Knuth's two-sum).
-constexpr DoubleDouble two_sum(double a, double b) noexcept {
+USSA76_DD_INLINE constexpr DoubleDouble two_sum(double a, double b) noexcept {
   const double s = a + b;
   const double b_part = s - a;
   return {s, (a - (s - b_part)) + (b - b_part)};
 }
 
 // a + b exactly where |a| >= |b| or a = 0 (Dekker's fast two-sum).
-constexpr DoubleDouble fast_two_sum(double a, double b) noexcept {
+USSA76_DD_INLINE constexpr DoubleDouble fast_two_sum(double a, double b) noexcept {
   const double s = a + b;
   return {s, b - (s - a)};
 }
 
 // a split into two halves of 26 bits each, so that products of halves are exact.
-constexpr DoubleDouble split(double a) noexcept {
+USSA76_DD_INLINE constexpr DoubleDouble split(double a) noexcept {
   const double c = 134217729.0 * a;  // 2^27 + 1
   const double hi = c - (c - a);
   return {hi, a - hi};
 }
 
 // a·b exactly (Dekker's product), for |a·b| well inside the double range.
-constexpr DoubleDouble two_product(double a, double b) noexcept {
+USSA76_DD_INLINE constexpr DoubleDouble two_product(double a, double b) noexcept {
   const double p = a * b;
   const DoubleDouble x = split(a);
   const DoubleDouble y = split(b);

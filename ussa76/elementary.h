@@ -83,15 +83,23 @@ struct ExpReduced {
 };
 
 // x + tail with the tail far below x's last bit (0 for exp itself).
+// `clamp` false is for callers whose |x| <= 700, where the clamp changes
+// nothing: leaving it out lets GCC vectorise a loop over the reduction.
+template <bool clamp = true>
 USSA76_ELEMENTARY_INLINE ExpReduced exp_reduce(double x, double tail) noexcept {
   // Outside [-746, 710] the result is 0 or infinite; the clamp keeps the
   // integer arithmetic in range (NaN passes both comparisons and stays NaN).
-  double xc = x < -746.0 ? -746.0 : x;
-  xc = xc > 710.0 ? 710.0 : xc;
+  double xc = x;
+  if constexpr (clamp) {
+    xc = xc < -746.0 ? -746.0 : xc;
+    xc = xc > 710.0 ? 710.0 : xc;
+  }
   constexpr double shifter = 0x1.8p52;
   double kd = xc * n_by_ln2 + shifter;
-  // The low 52 bits of kd are now 2^51 + k.
-  const std::uint64_t k_bits = bits_of(kd) & ((std::uint64_t{1} << 52) - 1);
+  // kd's bits are now those of 1.5·2^52 plus k: k_bits = 2^51 + k, written
+  // as a subtraction rather than a mask of the low 52 bits, which GCC would
+  // carry as a 52-bit integer type it cannot vectorise.
+  const std::uint64_t k_bits = bits_of(kd) - 0x4338000000000000u + (std::uint64_t{1} << 51);
   kd -= shifter;
   const double r = ((xc - kd * ln2_by_n_head) - kd * ln2_by_n_tail) + tail;
   const std::uint64_t j = k_bits & (table_size - 1);
@@ -119,13 +127,10 @@ USSA76_ELEMENTARY_INLINE double exp_of_sum(double x, double tail) noexcept {
   return exp_edges(e.hi, e.t, e.e_biased);
 }
 
-// The same bits as exp_of_sum, both cases worked out and one chosen, for
-// loops the compiler is to vectorise.
-USSA76_ELEMENTARY_INLINE double exp_of_sum_selected(double x, double tail) noexcept {
-  const ExpReduced e = exp_reduce(x, tail);
-  const double plain = exp_plain(e);
-  const double edge = exp_edges(e.hi, e.t, e.e_biased);
-  return exp_is_plain(e) ? plain : edge;
+// The same bits as exp_of_sum for |x| <= 700 (the result is then always
+// the common case), without a branch, for loops the compiler is to vectorise.
+USSA76_ELEMENTARY_INLINE double exp_of_sum_in_range(double x, double tail) noexcept {
+  return exp_plain(exp_reduce<false>(x, tail));
 }
 
 USSA76_ELEMENTARY_INLINE double exp(double x) noexcept { return exp_of_sum(x, 0.0); }
