@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "airdata/standard.h"
+#include "ussa76/elementary.h"
 
 namespace airdata {
 namespace {
@@ -75,7 +76,7 @@ Value cold_temperature_correction(double height_above_aerodrome, double aerodrom
   const double standard_at_aerodrome = detail::T0 + lapse * aerodrome_elevation;
   const double deviation = aerodrome_temperature - standard_at_aerodrome;
   return {Status::ok, (-deviation / lapse) *
-                          std::log(1.0 + lapse * height_above_aerodrome / standard_at_aerodrome)};
+                          ussa76::detail::elementary::log(1.0 + lapse * height_above_aerodrome / standard_at_aerodrome)};
 }
 
 }  // namespace airdata

@@ -17,6 +17,7 @@
 #define AIRDATA_DAY_ALTIMETRY_H
 
 #include "airdata/airdata.h"
+#include "airdata/day_profile.h"  // the headings of a profile's columns
 #include "ussa76/day.h"
 
 namespace airdata {

@@ -6,6 +6,7 @@
 
 #include "ussa76/altitude.h"
 #include "ussa76/constants.h"
+#include "ussa76/elementary.h"
 #include "ussa76/day.h"
 #include "ussa76/day_segments.h"
 #include "ussa76/derived.h"
@@ -194,7 +195,7 @@ DayValue Day::pressure_through(double metres, double anchor, double anchor_press
   } else {
     const double log_phi = (sh.log_dry + detail::log_dry_in(sh, metres)) -
                            (sa.log_dry + detail::log_dry_in(sa, anchor));
-    p = p_h + std::exp(log_phi) * (anchor_pressure - p_anchor);
+    p = p_h + detail::elementary::exp(log_phi) * (anchor_pressure - p_anchor);
   }
   if (!(p > 0.0)) return value_of(Status::out_of_range);
   return {Status::ok, p};
@@ -226,7 +227,7 @@ DayValue Day::altitude_through(double pascals, double anchor, double anchor_pres
   auto column = [&](const DaySegment& seg, double h, double* slope) noexcept {
     const double own = detail::pressure_in(seg, h, seg.pressure);
     const double extra =
-        std::exp(seg.log_dry + detail::log_dry_in(seg, h) - log_anchor) * delta;
+        detail::elementary::exp(seg.log_dry + detail::log_dry_in(seg, h) - log_anchor) * delta;
     if (slope != nullptr) {
       *slope = detail::pressure_slope(seg, h, own) -
                detail::hydrostatic_constant * extra / detail::line_temperature(seg, h);

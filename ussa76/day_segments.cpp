@@ -5,6 +5,7 @@
 
 #include "ussa76/altitude.h"
 #include "ussa76/constants.h"
+#include "ussa76/elementary.h"
 #include "ussa76/humid_air.h"
 
 namespace ussa76::detail {
@@ -37,7 +38,7 @@ double integrate(F f, double a, double b) noexcept {
 // ln Phi from the base to h for the temperature line.
 double log_line_factor(const DaySegment& s, double h) noexcept {
   if (s.lapse == 0.0) return -k * (h - s.base) / s.temperature;
-  return s.exponent * std::log(s.temperature / line_temperature(s, h));
+  return s.exponent * elementary::log(s.temperature / line_temperature(s, h));
 }
 
 // The dry factor Phi itself, in the standard's own form.
@@ -84,7 +85,7 @@ double pressure_in(const DaySegment& s, double h, double p_base) noexcept {
     case SegmentKind::dry: return dry_pressure(s, h, p_base);
     case SegmentKind::humid:
       return line_factor(s, h) * (p_base + vapour_deficit * vapour_integral(s, h));
-    case SegmentKind::molar: return p_base * std::exp(-molar_integral(s, h));
+    case SegmentKind::molar: return p_base * elementary::exp(-molar_integral(s, h));
   }
   return State::nan;
 }
@@ -93,7 +94,7 @@ double base_pressure_for(const DaySegment& s, double h, double p_h) noexcept {
   switch (s.kind) {
     case SegmentKind::dry: return p_h / line_factor(s, h);
     case SegmentKind::humid: return p_h / line_factor(s, h) - vapour_deficit * vapour_integral(s, h);
-    case SegmentKind::molar: return p_h * std::exp(molar_integral(s, h));
+    case SegmentKind::molar: return p_h * elementary::exp(molar_integral(s, h));
   }
   return State::nan;
 }

@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "ussa76/constants.h"
+#include "ussa76/elementary.h"
 #include "ussa76/day.h"
 
 namespace ussa76::detail {
@@ -60,14 +61,14 @@ inline double line_temperature(const DaySegment& s, double h) noexcept {
 // The dry closed forms, inline for the queries' common case: the pressure
 // at h from p_base at the base, and the altitude of a pressure.
 inline double dry_pressure(const DaySegment& s, double h, double p_base) noexcept {
-  if (s.lapse == 0.0) return p_base * std::exp(-hydrostatic_constant * (h - s.base) / s.temperature);
-  return p_base * std::pow(s.temperature / line_temperature(s, h), s.exponent);
+  if (s.lapse == 0.0) return p_base * elementary::exp(-hydrostatic_constant * (h - s.base) / s.temperature);
+  return p_base * elementary::pow(s.temperature / line_temperature(s, h), s.exponent);
 }
 inline double dry_altitude(const DaySegment& s, double pascals, double p_base) noexcept {
   if (s.lapse == 0.0) {
-    return s.base - s.temperature / hydrostatic_constant * std::log(pascals / p_base);
+    return s.base - s.temperature / hydrostatic_constant * elementary::log(pascals / p_base);
   }
-  const double t = s.temperature * std::pow(pascals / p_base, s.root);
+  const double t = s.temperature * elementary::pow(pascals / p_base, s.root);
   return s.base + (t - s.temperature) / s.lapse;
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ussa76/constants.h"
+#include "ussa76/elementary.h"
 
 namespace ussa76::detail {
 
@@ -22,7 +23,7 @@ inline double vapour_pressure(double dewpoint) noexcept {
   const double t = dewpoint - 273.15;
   const double denominator = t + 243.04;
   if (!(denominator > 0.0)) return 0.0;
-  return 610.94 * std::exp(17.625 * t / denominator);
+  return 610.94 * elementary::exp(17.625 * t / denominator);
 }
 
 // T_v = T/(1 - (e/p)(1 - eps)): the temperature dry air of the standard's
