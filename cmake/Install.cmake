@@ -121,6 +121,6 @@ atm_package(ussa76
 atm_package(airdata
   SUMMARY "Air data on the 1976 standard: link airdata::airdata, include \"airdata/airdata.h\"."
   TARGETS airdata
-  HEADERS airdata/airdata.h airdata/day_altimetry.h
+  HEADERS airdata/airdata.h airdata/day_altimetry.h airdata/day_profile.h
   DEPENDS ussa76
   PC_DESCRIPTION "Air data on the 1976 standard atmosphere: altimetry, density altitude, airspeeds, units (C++17)")

@@ -140,7 +140,7 @@ if(EXISTS ${prefix}/${LIBDIR}/libairdata.so)
 endif()
 file(GLOB airdata_headers ${prefix}/include/airdata/*)
 if(NOT airdata_headers STREQUAL
-   "${prefix}/include/airdata/airdata.h;${prefix}/include/airdata/day_altimetry.h")
+   "${prefix}/include/airdata/airdata.h;${prefix}/include/airdata/day_altimetry.h;${prefix}/include/airdata/day_profile.h")
   message(FATAL_ERROR "airdata installs more than its public headers: ${airdata_headers}")
 endif()
 
