@@ -12,6 +12,7 @@
 
 #include "airdata/airdata.h"
 #include "catalogue.h"
+#include "day_module.h"
 #include "inputs.h"
 #include "kernel.h"
 #include "parts.h"
@@ -107,6 +108,7 @@ PYBIND11_MODULE(_core, m) {
   m.doc() = "The compiled loops of ussa76; use the package's own functions.";
   bind_kernels(m);
   bind_catalogue(m);
+  bind_day(m);
   m.def("status_summary", &status_summary, py::arg("status"),
         "(counts, first flat index) of each status");
   m.def("to_us_customary", &to_us_customary, py::arg("values"), py::arg("status"),

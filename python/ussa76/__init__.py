@@ -10,6 +10,7 @@ from ._functions import (at_geometric, at_geometric_feet, at_geopotential,
 from ._results import State, StateArray
 from ._table import QuantityInfo, Status, quantities
 from . import _docs, airdata, units
+from ._day import Day
 
 __doc__ = _docs.MODULE
 
@@ -17,5 +18,5 @@ __all__ = [
     "at_geometric", "at_geopotential", "at_geometric_feet", "at_geopotential_feet",
     "from_pressure", "from_density", "to_us_customary", "quantities", "State", "StateArray",
     "Status", "QuantityInfo", "min_altitude", "max_altitude", "max_temperature_offset",
-    "quantity_count", "airdata", "units", "__version__",
+    "quantity_count", "airdata", "units", "Day", "__version__",
 ]
