@@ -64,6 +64,8 @@ constexpr ExtraRow extra_rows[extra_count] = {
     {"q", "dynamic pressure", true, Dimension::pressure, false, false},
     {"IA", "indicated altitude: what an altimeter set to --qnh reads", true, Dimension::length,
      true, false},
+    {"TA", "true altitude on the day of an indicated altitude, the altimeter set to --qnh at "
+           "--elevation", true, Dimension::length, true, false},
 };
 
 std::array<ColumnKind, column_kind_count> make_kinds() {

@@ -14,8 +14,8 @@
 namespace atmtable {
 
 // What the table adds to the standard's own quantities.
-enum class Extra : unsigned char { theta, delta, sigma, layer, DA, CAS, EAS, TAS, Mach, qc, q, IA };
-constexpr std::size_t extra_count = 12;
+enum class Extra : unsigned char { theta, delta, sigma, layer, DA, CAS, EAS, TAS, Mach, qc, q, IA, TA };
+constexpr std::size_t extra_count = 13;
 
 struct ColumnKind {
   const char* name;         // as -q takes it and the header shows it

@@ -73,6 +73,7 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   // page and the fuzz targets call too) reads and checks them.
   OptionWords w;
   std::string in, quantities, units, offset, oat, dewpoint, qnh, format, header, outside, digits;
+  std::string day, elevation;
   std::string speed[4];
 
   CLI::Option* in_option =
@@ -132,6 +133,23 @@ CommandLine read_command_line(int argc, const char* const* argv) {
                      "1100 hPa): adds IA, what the altimeter reads at each row; altitude VALUEs "
                      "of the default kind are then indicated altitudes")
           ->type_name("P");
+  CLI::Option* day_option =
+      app.add_option("--day", day,
+                     "A day of its own temperature profile: a csv file whose headings name each "
+                     "column with its unit (H (ft),T (degC),Td (degC) or Z (m),T (K)), the "
+                     "points in increasing altitude; an optional p column's first row is the "
+                     "pressure at the first point (else 101325 Pa at sea level)")
+          ->type_name("FILE");
+  app.add_flag("--hydrostatic", w.hydrostatic,
+               "With --offset: the pressure carried from 101325 Pa at sea level through the "
+               "offset temperatures (a real hot or cold day), not held at the standard's; on "
+               "such a day and on a --day, --pressure VALUEs are where the day has them");
+  CLI::Option* elevation_option =
+      app.add_option("--elevation", elevation,
+                     "With --qnh: the station's elevation (geopotential, bare in the -u "
+                     "system's unit); the VALUEs are indicated altitudes and TA their true "
+                     "altitude on the day (the --offset's, --hydrostatic's or --day's)")
+          ->type_name("E");
   CLI::Option* format_option =
       app.add_option("-f,--format", format, "Output format: text (default), csv, tsv or json")
           ->type_name("FORMAT");
@@ -160,6 +178,8 @@ CommandLine read_command_line(int argc, const char* const* argv) {
              "  atmtable -f csv -q all -5000:1000000:1000 > table.csv\n"
              "  atmtable -u aviation --cas 250kt FL100 FL200\n"
              "  atmtable -u aviation --qnh 1003 -q H,IA FL50 FL100\n"
+             "  atmtable -u aviation --offset -20 --qnh 1013 --elevation 2000 3000:9000:1000\n"
+             "  atmtable --offset 15 --hydrostatic --pressure 500hPa\n"
              "Exit status: 0 done, 1 a row outside the standard (or without a value in a "
              "column) or a failed write, 2 a bad argument.");
 
@@ -213,7 +233,11 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   take(outside_option, outside, w.outside);
   take(digits_option, digits, w.digits);
   for (int i = 0; i < 4; ++i) take(speeds[i], speed[i], w.speed[i]);
+  take(day_option, day, w.day);
+  take(elevation_option, elevation, w.elevation);
 
+  std::string unread;
+  if (!read_day_text(w, unread)) return refuse(unread);
   RequestReading read = read_request(w);
   if (!read.ok) return refuse(read.message);
   CommandLine result;

@@ -11,6 +11,7 @@
 #include "table/value_list.h"
 #include "ussa76/ussa76.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,14 @@ struct Request {
   bool has_qnh = false;
   double qnh = 0;
   bool indicated = false;
+  // A day that is not the standard (--day FILE, --hydrostatic, or the
+  // offset day an --elevation reads its altimeter on): the rows are its air.
+  // nullptr: the standard, or the offset above with the standard's pressure.
+  std::shared_ptr<const ussa76::Day> day;
+  // The station's elevation (m'), with --qnh: the VALUEs are indicated
+  // altitudes, and TA their true altitude on the day.
+  bool has_elevation = false;
+  double elevation = 0;
   std::vector<Column> columns;
   std::vector<ValueWord> values;
 };

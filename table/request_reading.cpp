@@ -1,12 +1,16 @@
 #include "table/request_reading.h"
 
 #include "table/charconv.h"
+#include "table/day_file.h"
 #include "table/unit_words.h"
 #include "table/value_list.h"
 #include "table/words.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string_view>
 
 namespace atmtable {
@@ -318,6 +322,62 @@ bool read_conditions(const OptionWords& w, Request& r, std::string& message) {
   return true;
 }
 
+// The day the rows are on, and the station's elevation.
+bool read_day(const OptionWords& w, Request& r, std::string& message) {
+  const bool has_day = given(w.day);
+  if (has_day || w.hydrostatic) {
+    const char* option = has_day ? "--day" : "--hydrostatic";
+    const char* conflict = w.density ? "--density" : given(w.oat) ? "--oat" : nullptr;
+    if (conflict != nullptr) {
+      message = std::string(conflict) + " cannot be used with " + option +
+                "; allowed: the day's own air at altitude or pressure VALUEs";
+      return false;
+    }
+  }
+  if (has_day) {
+    if (w.hydrostatic || given(w.offset)) {
+      message = std::string(w.hydrostatic ? "--hydrostatic" : "--offset") +
+                " cannot be used with --day; allowed: the profile's own temperatures and "
+                "pressure";
+      return false;
+    }
+    if (!w.day_text) {
+      message = "--day " + quote(*w.day) + " was not read; allowed: the program's --day FILE";
+      return false;
+    }
+    const DayFileReading day = read_day_file(*w.day_text);
+    if (day.day == nullptr) {
+      message = "--day " + quote(*w.day) + ": " + day.message;
+      return false;
+    }
+    r.day = day.day;
+  } else if (w.hydrostatic) {
+    r.day = std::make_shared<const ussa76::Day>(
+        ussa76::Day::offset(r.offset, ussa76::DayPressure::hydrostatic));
+    r.offset = 0;  // the day holds it
+  }
+  if (given(w.elevation)) {
+    if (!r.has_qnh || r.kind != InputKind::geometric) {
+      message = "--elevation " + quote(*w.elevation) + " needs --qnh and altitude VALUEs of the "
+                "default kind (the indicated altitudes); allowed: --qnh P --elevation E";
+      return false;
+    }
+    if (!option_quantity("--elevation", *w.elevation, airdata::Dimension::length,
+                         system_unit(r.system, airdata::Dimension::length), nullptr, r.elevation,
+                         message))
+      return false;
+    r.has_elevation = true;
+    if (r.day == nullptr) {
+      r.day = std::make_shared<const ussa76::Day>(ussa76::Day::offset(r.offset));
+    }
+  } else if (r.day != nullptr && r.has_qnh && r.kind == InputKind::geometric) {
+    message = "--qnh on a day (--day or --hydrostatic) reads indicated altitudes at a station; "
+              "allowed: --elevation E, the station's elevation";
+    return false;
+  }
+  return true;
+}
+
 // The columns, each in its unit: as asked, else the system's (-u), else
 // SI with the altitudes (and the VALUEs' own quantity) in the VALUEs' unit.
 bool read_columns(const OptionWords& w, Request& r, std::string& message) {
@@ -334,6 +394,11 @@ bool read_columns(const OptionWords& w, Request& r, std::string& message) {
               "--cas, --eas, --tas or --mach V";
     return false;
   }
+  if (named(Extra::TA) && !r.has_elevation) {
+    message = "the TA column (the true altitude of an indicated one) needs the station; allowed: "
+              "--qnh P --elevation E";
+    return false;
+  }
   if (named(Extra::IA) && !r.has_qnh) {
     message = "the IA column (what an altimeter reads) needs its setting; allowed: --qnh P "
               "(1013.25hPa, 29.92inHg)";
@@ -344,6 +409,7 @@ bool read_columns(const OptionWords& w, Request& r, std::string& message) {
     for (const Extra e : speeds) asked.push_back({&extra_column(e), nullptr});
   if (r.has_oat && !named(Extra::DA)) asked.push_back({&extra_column(Extra::DA), nullptr});
   if (r.has_qnh && !named(Extra::IA)) asked.push_back({&extra_column(Extra::IA), nullptr});
+  if (r.has_elevation && !named(Extra::TA)) asked.push_back({&extra_column(Extra::TA), nullptr});
 
   const bool system_given = w.units.has_value();
   for (const ColumnWord& c : asked) r.columns.push_back(column_for(*c.kind, c.unit, r, system_given));
@@ -454,7 +520,7 @@ RequestReading read_request(const OptionWords& w) {
   // With a setting, altitudes of the default kind are what the altimeter
   // reads; any other rows are where it is read.
   r.indicated = r.has_qnh && r.kind == InputKind::geometric;
-  if (!read_columns(w, r, message)) return result;
+  if (!read_day(w, r, message) || !read_columns(w, r, message)) return result;
   result.ok = true;
   message.clear();
   return result;
@@ -475,6 +541,7 @@ WordsReading read_option_words(const std::vector<std::string>& words) {
       {"--qnh", &OptionWords::qnh},       {"-f", &OptionWords::format},
       {"--format", &OptionWords::format}, {"--header", &OptionWords::header},
       {"--outside", &OptionWords::outside}, {"--digits", &OptionWords::digits},
+      {"--day", &OptionWords::day},       {"--elevation", &OptionWords::elevation},
   };
   bool options_ended = false;
   for (std::size_t i = 0; i < words.size(); ++i) {
@@ -491,6 +558,14 @@ WordsReading read_option_words(const std::vector<std::string>& words) {
     }
     const std::size_t equals = word.rfind("--", 0) == 0 ? word.find('=') : std::string::npos;
     const std::string name = word.substr(0, equals);
+    if (name == "--hydrostatic") {
+      if (equals != std::string::npos) {
+        result.message = "option " + quote(name) + " takes no value; see atmtable --help";
+        return result;
+      }
+      w.hydrostatic = true;
+      continue;
+    }
     if (name == "--geopotential" || name == "--pressure" || name == "--density") {
       if (equals != std::string::npos) {
         result.message = "option " + quote(name) + " takes no value; see atmtable --help";
@@ -522,6 +597,31 @@ WordsReading read_option_words(const std::vector<std::string>& words) {
   }
   result.ok = true;
   return result;
+}
+
+bool read_day_text(OptionWords& w, std::string& message) {
+  if (!w.day) return true;
+  // A profile is a few thousand lines at most; a file far larger is not one.
+  constexpr std::size_t most = std::size_t{1} << 24;
+  std::ifstream file(*w.day, std::ios::binary);
+  std::string text;
+  if (file) {
+    char buffer[65536];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+      text.append(buffer, static_cast<std::size_t>(file.gcount()));
+      if (text.size() > most) {
+        message = "--day " + quote(*w.day) + " is larger than a profile (16 MiB); allowed: a csv "
+                  "file of points";
+        return false;
+      }
+    }
+  }
+  if (!file.eof()) {
+    message = "--day " + quote(*w.day) + " cannot be read; allowed: a readable csv file";
+    return false;
+  }
+  w.day_text = std::move(text);
+  return true;
 }
 
 RequestReading read_command_words(const std::vector<std::string>& words) {

@@ -26,6 +26,10 @@ constexpr const char* speed_options[4] = {"--cas", "--eas", "--tas", "--mach"};
 struct OptionWords {
   std::optional<std::string> in, quantities, units, offset, oat, dewpoint, qnh, format, header,
       outside, digits;
+  // --day FILE's name and the file's text (read by the program, or given by
+  // a face that has it), --elevation, and --hydrostatic.
+  std::optional<std::string> day, day_text, elevation;
+  bool hydrostatic = false;
   std::optional<std::string> speed[4];  // --cas, --eas, --tas, --mach
   bool geopotential = false, pressure = false, density = false;
   std::vector<std::string> values;
@@ -48,6 +52,10 @@ std::string exclusion(const OptionWords& words);
 // flags, "--" ending the options, and VALUEs (a word starting with '-'
 // followed by a digit or '.' is a VALUE, as the program takes it). The last
 // of a repeated option counts. --help and --version are no table's words.
+// The --day file's text, read from its name into `words.day_text`; false
+// with a message naming the file when it cannot be read.
+bool read_day_text(OptionWords& words, std::string& message);
+
 struct WordsReading {
   bool ok = false;
   OptionWords words;

@@ -63,6 +63,31 @@ void refuse(Row& row, RowStatus status) noexcept {
 
 }  // namespace
 
+// The day's air at the VALUE (in SI): at its altitude, or where the day
+// has its pressure. With --elevation the VALUE is an indicated altitude and
+// the row is at its true altitude, `true_altitude`; false when the
+// relations refuse that (its status in `air_status`).
+bool day_state(const Request& request, double si, Row& row) noexcept {
+  const ussa76::Day& day = *request.day;
+  if (request.has_elevation) {
+    const airdata::Value t = airdata::true_altitude(day, si, request.qnh, request.elevation);
+    if (t.status != airdata::Status::ok) {
+      row.air_status = t.status;
+      return false;
+    }
+    extra(row, Extra::TA) = t.value;
+    row.state = day.at_geopotential(t.value);
+    return true;
+  }
+  switch (request.kind) {
+    case InputKind::geometric: row.state = day.at_geometric(si); break;
+    case InputKind::geopotential: row.state = day.at_geopotential(si); break;
+    case InputKind::pressure: row.state = day.at_pressure(si); break;
+    case InputKind::density: row.state = ussa76::State{}; break;  // refused when read
+  }
+  return true;
+}
+
 void compute_row(const Request& request, const ValueWord& word, double value, Row& row) noexcept {
   row.input = value;
   row.status = RowStatus::ok;
@@ -70,7 +95,16 @@ void compute_row(const Request& request, const ValueWord& word, double value, Ro
   row.air_status = airdata::Status::ok;
   row.failed = Extra::theta;
   const double si = word.unit != nullptr ? airdata::to_si(*word.unit, value) : value;
-  row.state = standard_state(request, si, request.offset);
+  extra(row, Extra::TA) = nan;
+  if (request.day != nullptr) {
+    if (!day_state(request, si, row)) {
+      row.failed = Extra::TA;
+      refuse(row, RowStatus::relations);
+      return;
+    }
+  } else {
+    row.state = standard_state(request, si, request.offset);
+  }
   if (row.state.status == ussa76::Status::ok && request.has_oat) {
     // The air's temperature instead of the standard's: the offset that
     // takes this altitude's standard temperature to it.

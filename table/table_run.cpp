@@ -82,6 +82,9 @@ std::string describe(const Request& request, const RowProblem& problem) {
                "reach";
       case Extra::IA:
         return what + " has no indicated altitude (IA) at --qnh; allowed: " + sentence;
+      case Extra::TA:
+        return what + " has no true altitude (TA) on the day at --qnh and --elevation; "
+               "allowed: " + sentence;
       default:
         break;
     }
@@ -92,6 +95,11 @@ std::string describe(const Request& request, const RowProblem& problem) {
         request.has_oat ? "--oat" : "--offset " + shortest_text(request.offset);
     ussa76::message(problem.standard_status, sentence, sizeof sentence);
     return what + " cannot take " + offset + "; allowed: " + sentence;
+  }
+  if (request.day != nullptr && problem.standard_status == ussa76::Status::out_of_range) {
+    return what + " is outside the day, which reaches from " +
+           shortest_text(request.day->bottom()) + " to " + shortest_text(request.day->top()) +
+           " m' geopotential; allowed: altitudes and pressures within it";
   }
   return what + " is outside the standard; allowed: " + allowed_values(request, value);
 }

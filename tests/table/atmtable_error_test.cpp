@@ -36,13 +36,13 @@ const ErrorCase usage_errors[] = {
      "atmtable: --format: 1 required FORMAT missing; see atmtable --help"},
     {"unknown quantity", {"-q", "Z,Temp", "0"}, 2,
      "atmtable: unknown quantity 'Temp' in --quantities 'Z,Temp'; allowed: a comma-separated "
-     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,layer,DA,CAS,EAS,TAS,Mach,qc,q,IA, each with an optional :UNIT, or all"},
+     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,layer,DA,CAS,EAS,TAS,Mach,qc,q,IA,TA, each with an optional :UNIT, or all"},
     {"quantity names are case-sensitive", {"-q", "z", "0"}, 2,
      "atmtable: unknown quantity 'z' in --quantities 'z'; allowed: a comma-separated "
-     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,layer,DA,CAS,EAS,TAS,Mach,qc,q,IA, each with an optional :UNIT, or all"},
+     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,layer,DA,CAS,EAS,TAS,Mach,qc,q,IA,TA, each with an optional :UNIT, or all"},
     {"empty quantity in the list", {"-q", "Z,", "0"}, 2,
      "atmtable: empty quantity name in --quantities 'Z,'; allowed: a comma-separated "
-     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,layer,DA,CAS,EAS,TAS,Mach,qc,q,IA, each with an optional :UNIT, or all"},
+     "list of Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,layer,DA,CAS,EAS,TAS,Mach,qc,q,IA,TA, each with an optional :UNIT, or all"},
     {"VALUE not a number", {"0", "one"}, 2,
      "atmtable: VALUE 'one' is not a number; allowed: a finite number or a range FROM:TO:STEP"},
     {"VALUE infinite", {"inf"}, 2,
@@ -133,7 +133,7 @@ const ErrorCase usage_errors[] = {
      ("atmtable: unknown quantity '" + std::string(60, 'y') + "...' in --quantities 'Z," +
       std::string(58, 'y') + "...'; allowed: a comma-separated list of Z,H,T,TM,p,rho,g,M,Hp,"
       "sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,layer,DA,CAS,EAS,TAS,"
-      "Mach,qc,q,IA, each with an optional :UNIT, or all")},
+      "Mach,qc,q,IA,TA, each with an optional :UNIT, or all")},
     // Cut where a character starts: 59 bytes, not inside the 30th "é".
     {"a long word cut between characters", {"1" + repeated("\xc3\xa9", 40)}, 2,
      "atmtable: VALUE '1" + repeated("\xc3\xa9", 29) + "...' has unknown unit '" +
@@ -267,7 +267,7 @@ const ErrorCase usage_errors[] = {
     {"empty --quantities", {"-q", "", "0"}, 2,
      "atmtable: empty quantity name in --quantities ''; allowed: a comma-separated list of "
      "Z,H,T,TM,p,rho,g,M,Hp,sw,n,V,nu,L,a,mu,eta,k,nN2,nO,nO2,nAr,nHe,nH,theta,delta,sigma,"
-     "layer,DA,CAS,EAS,TAS,Mach,qc,q,IA, each with an optional :UNIT, or all"},
+     "layer,DA,CAS,EAS,TAS,Mach,qc,q,IA,TA, each with an optional :UNIT, or all"},
     // A flight level is a pressure altitude, never a geometric column's unit.
     {"a geometric column in flight levels", {"-q", "Z:FL", "10000"}, 2,
      "atmtable: quantity 'Z' in --quantities cannot be shown in FL, a pressure altitude; "
