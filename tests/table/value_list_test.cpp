@@ -43,6 +43,9 @@ const Case cases[] = {
     // Seventeen digits at the common exponent are still decimals: three
     // tenths apart, where the doubles are eighths apart.
     {"1000000000000000.1:1000000000000000.3:0.1", ValueStatus::ok, 3, 1000000000000000.3},
+    // Eighteen significant digits are still decimals: a step just over a
+    // tenth is short of 0.3 after two steps (in doubles it would reach it).
+    {"0:0.3:0.100000000000000001", ValueStatus::ok, 3, 0.2},
     // Twenty significant digits: counted in doubles, to within rounding.
     {"0:1:0.10000000000000000001", ValueStatus::ok, 11, 1},
     // A step of 20 significant digits, larger than TO: one row. (Its digits
