@@ -122,10 +122,12 @@ TEST(DayAltimetry, Statuses) {
 TEST(DayAltimetry, IcaoColdTemperatureCorrection) {
   // (-dT/L0)·ln(1 + L0·h/(T0 + L0·h_aero)), L0 = -0.0065 K/m, worked by
   // hand: -10 °C at sea level, 1000 m above: dT = -25 K, 87.7539 m; -40 °C
-  // at an aerodrome at 1000 m', 1000 m above it: dT = -48.5 K, 174.2177 m.
+  // at an aerodrome at 1000 m', 1000 m above it: dT = -48.5 K, 174.2177 m;
+  // -70 °C at 10000 m', up to the tropopause itself: dT = -20 K, 90.9571 m.
   struct Case { double height, temperature, elevation, correction; };
   for (const Case c : {Case{1000.0, 263.15, 0.0, 87.75389}, Case{300.0, 253.15, 0.0, 36.56321},
-                       Case{1000.0, 233.15, 1000.0, 174.21768}}) {
+                       Case{1000.0, 233.15, 1000.0, 174.21768},
+                       Case{1000.0, 203.15, 10000.0, 90.95706}}) {
     SCOPED_TRACE(c.correction);
     const airdata::Value v =
         airdata::cold_temperature_correction(c.height, c.temperature, c.elevation);
