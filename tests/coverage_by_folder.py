@@ -3,7 +3,7 @@
 
 Reads the counters that a run of the tests left in a build made with
 ATMCALC_COVERAGE (make coverage does both) through gcovr, and prints a
-Markdown table for the README. Branches that only exceptions take, and those
+Markdown table for the documentation. Branches that only exceptions take, and those
 the compiler proves unreachable, are not counted: no code of ours throws.
 
     tests/coverage_by_folder.py BUILD_DIR

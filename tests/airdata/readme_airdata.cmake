@@ -1,4 +1,4 @@
-# The README's airdata section shows what the repository has: its example is
+# The documentation's airdata section shows what the repository has: its example is
 # examples/airdata_example.cpp word for word, and that program prints the
 # answers worked independently from the relations (at 40 digits, in the
 # troposphere's closed forms):
@@ -14,15 +14,15 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../readme_example.cmake)
 require_defines(readme_airdata.cmake README EXAMPLE PROGRAM)
 
-file(READ ${README} readme)
+read_pages(${README} readme)
 string(CONCAT expected
   "2000 ft on 1030 hPa: pressure altitude 1546 ft\n"
   "5000 ft, QNH 1020 hPa, 35 °C, dew point 20 °C: density altitude 8444 ft\n"
   "250 kt CAS at FL100, ISA+20: 299.3 kt TAS, Mach 0.452\n"
   "Mach 0.80 at FL350: 271.9 kt CAS, 461.1 kt TAS\n")
 check_readme_example("${readme}" ${EXAMPLE} ${PROGRAM} "${expected}")
-# And the README shows that output.
+# And the documentation shows that output.
 string(FIND "${readme}" "${expected}" at)
 if(at EQUAL -1)
-  message(FATAL_ERROR "the README does not show the example's output:\n${expected}")
+  message(FATAL_ERROR "the documentation does not show the example's output:\n${expected}")
 endif()

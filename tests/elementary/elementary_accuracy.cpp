@@ -1,4 +1,4 @@
-// The README's table of the elementary functions' worst errors: every range
+// The documentation's table of the elementary functions' worst errors: every range
 // of accuracy.h, ours and the system library's, against MPFR.
 //   elementary_accuracy [arguments per range, default 10^7] [threads, default 4]
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Our exp, log and pow against MPFR on a sample of each range: below 0.52
 // ulp over the libraries' arguments and the whole double range
-// (elementary_accuracy measures 10^7 arguments a range for the README), and
+// (elementary_accuracy measures 10^7 arguments a range for the documentation), and
 // the special values as IEEE 754 and C give them.
 #include <gtest/gtest.h>
 

@@ -316,7 +316,7 @@ TEST(AtmtableText, Version) {
   EXPECT_EQ(o.out, "atmtable " ATMTABLE_VERSION "\n");
 }
 
-// The README's atmtable section shows commands ("$ atmtable ...") and what
+// The documentation's atmtable section shows commands ("$ atmtable ...") and what
 // they print; run as written, each prints exactly that (standard output,
 // then standard error), so the examples stay true as the program changes.
 TEST(AtmtableText, ReadmeExamplesAreTheProgramsOutput) {

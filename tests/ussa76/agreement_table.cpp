@@ -1,7 +1,7 @@
 // Prints the agreement of the library with the printed tables as a
 // Markdown table: per quantity and altitude band, how many printed values
 // agree within their band (see reference_values.h) and the worst
-// difference. The README's table is this program's output.
+// difference. The documentation's table is this program's output.
 //
 //   ussa76_agreement [DATA_DIR]     (default: the repository's data files)
 #include <cmath>

@@ -1,15 +1,15 @@
-# The README's ussa76 section shows what the repository has: its example is
+# The documentation's ussa76 section shows what the repository has: its example is
 # examples/ussa76_example.cpp word for word, that program prints what the
 # standard gives, and its agreement table is what ussa76_agreement prints
 # now. Run with cmake -P and:
-#   README     the README
+#   README     a page of the documentation, or its folder (docs/)
 #   EXAMPLE    the example's source
 #   PROGRAM    the built example
 #   AGREEMENT  the built ussa76_agreement
 include(${CMAKE_CURRENT_LIST_DIR}/../readme_example.cmake)
 require_defines(readme_ussa76.cmake README EXAMPLE PROGRAM AGREEMENT)
 
-file(READ ${README} readme)
+read_pages(${README} readme)
 
 # Expected, worked by hand: 11 km as the printed tables give it (216.774 K,
 # 22700 Pa); 50000 Pa in the troposphere's formula (as in the install test);
@@ -22,6 +22,6 @@ check_readme_example("${readme}" ${EXAMPLE} ${PROGRAM}
 execute_process(COMMAND ${AGREEMENT} RESULT_VARIABLE rc OUTPUT_VARIABLE table ERROR_VARIABLE err)
 string(FIND "${readme}" "${table}" at)
 if(NOT rc EQUAL 0 OR at EQUAL -1)
-  message(FATAL_ERROR "the README's agreement table is not what ${AGREEMENT} prints now "
+  message(FATAL_ERROR "the documentation's agreement table is not what ${AGREEMENT} prints now "
                       "(exit ${rc}):\n${table}${err}")
 endif()
