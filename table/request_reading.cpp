@@ -286,7 +286,8 @@ bool read_conditions(const OptionWords& w, Request& r, std::string& message) {
     r.has_speed = true;
     r.speed_kind = speed_kinds[i];
     if (r.speed_kind == airdata::Speed::mach) {
-      const airdata::NumberValue m = airdata::read_number(word);
+      // A Mach number as a speed field reads it: bare, or after M ("M0.8").
+      const airdata::AirspeedText m = airdata::read_airspeed(word, airdata::Speed::mach, nullptr);
       r.speed = m.value;
       if (m.status != airdata::ReadStatus::ok || !(r.speed >= 0) || r.speed > airdata::max_mach) {
         message = "--mach " + quote(word) + (word.empty() ? " is empty" : " is not allowed") +

@@ -165,6 +165,8 @@ const ErrorCase usage_errors[] = {
      "atmtable: --tas '-5kt' is negative; allowed: a speed of 0 or more"},
     {"a Mach number beyond the relations", {"--mach", "6", "0"}, 2,
      "atmtable: --mach '6' is not allowed; allowed: a Mach number from 0 to 5"},
+    {"a Mach number with a unit", {"--mach", "0.8kt", "0"}, 2,
+     "atmtable: --mach '0.8kt' is not allowed; allowed: a Mach number from 0 to 5"},
     {"a dew point without the air's temperature", {"--dewpoint", "10C", "0"}, 2,
      "atmtable: --dewpoint needs --oat; allowed: --oat T --dewpoint T"},
     {"a dew point above the air's temperature", {"--oat", "10C", "--dewpoint", "20C", "0"}, 2,

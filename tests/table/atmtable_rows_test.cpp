@@ -252,6 +252,8 @@ TEST(AtmtableRows, RowsOutsideTheStandard) {
       {"blank: airspeeds the relations refuse",
        {"--outside", "blank", "-f", "csv", "--mach", "1", "-q", "Z,Mach", "0", "90000"},
        "Z (m),Mach\n0,1\n90000,\n", ""},
+      {"a Mach number as pilots write it",
+       {"-f", "csv", "--mach", "M0.8", "-q", "Z,Mach", "0"}, "Z (m),Mach\n0,0.8\n", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
