@@ -1,10 +1,12 @@
 // The airdata library's functions as kernels: each element function reads
 // its inputs from in[0..inputs) and writes its values to out[0..outputs),
 // returning the element's status.
+#include <cmath>
 #include <cstdint>
 
 #include "airdata/airdata.h"
 #include "kernel.h"
+#include "ussa76/ussa76.h"
 
 namespace ussa76_python {
 
@@ -101,6 +103,39 @@ Status airspeeds_at_geometric(const double* in, double* out) noexcept {
   return write(airdata::airspeeds_at_geometric(given, in[0], in[1], in[2]), out);
 }
 
+// The air's own temperature (an OAT) with the standard's pressure at the
+// altitude: the speeds at that pressure and temperature. An altitude the
+// standard does not reach is refused before the temperature is looked at,
+// as with an offset.
+Status write_with_oat(Speed given, double speed, const airdata::Value& pressure, double oat,
+                      double* out) noexcept {
+  if (pressure.status != Status::ok) return write(airdata::Airspeeds{pressure.status}, out);
+  return write(airdata::airspeeds(given, speed, pressure.value, oat), out);
+}
+
+// in: the given speed, the pressure altitude, the OAT.
+template <Speed given>
+Status airspeeds_at_pressure_altitude_oat(const double* in, double* out) noexcept {
+  return write_with_oat(given, in[0], airdata::standard_pressure(in[1]), in[2], out);
+}
+
+// The standard's pressure at a geometric altitude, where the air-data
+// relations hold: in the lower atmosphere, where the standard's speed of
+// sound is defined (-5 km to 86 km), as atmtable's speeds are.
+airdata::Value pressure_at_geometric(double geometric_altitude) noexcept {
+  const ussa76::State state = ussa76::at_geometric(geometric_altitude);
+  if (state.status == ussa76::Status::not_a_number) return {Status::not_a_number};
+  if (state.status != ussa76::Status::ok || !std::isfinite(state.speed_of_sound))
+    return {Status::out_of_range};
+  return {Status::ok, state.pressure};
+}
+
+// in: the given speed, the geometric altitude, the OAT.
+template <Speed given>
+Status airspeeds_at_geometric_oat(const double* in, double* out) noexcept {
+  return write_with_oat(given, in[0], pressure_at_geometric(in[1]), in[2], out);
+}
+
 template <std::size_t inputs, Status (*element)(const double*, double*) noexcept>
 constexpr Kernel one_value(const char* name) {
   return Kernel{name, inputs, 1, element_part<inputs, 1, element>, nullptr};
@@ -137,6 +172,14 @@ const Kernel airdata_kernels[] = {
     speeds<airspeeds_at_geometric<Speed::eas>>("airspeeds_at_geometric_eas"),
     speeds<airspeeds_at_geometric<Speed::tas>>("airspeeds_at_geometric_tas"),
     speeds<airspeeds_at_geometric<Speed::mach>>("airspeeds_at_geometric_mach"),
+    speeds<airspeeds_at_pressure_altitude_oat<Speed::cas>>("airspeeds_at_pressure_altitude_oat_cas"),
+    speeds<airspeeds_at_pressure_altitude_oat<Speed::eas>>("airspeeds_at_pressure_altitude_oat_eas"),
+    speeds<airspeeds_at_pressure_altitude_oat<Speed::tas>>("airspeeds_at_pressure_altitude_oat_tas"),
+    speeds<airspeeds_at_pressure_altitude_oat<Speed::mach>>("airspeeds_at_pressure_altitude_oat_mach"),
+    speeds<airspeeds_at_geometric_oat<Speed::cas>>("airspeeds_at_geometric_oat_cas"),
+    speeds<airspeeds_at_geometric_oat<Speed::eas>>("airspeeds_at_geometric_oat_eas"),
+    speeds<airspeeds_at_geometric_oat<Speed::tas>>("airspeeds_at_geometric_oat_tas"),
+    speeds<airspeeds_at_geometric_oat<Speed::mach>>("airspeeds_at_geometric_oat_mach"),
     {nullptr, 0, 0, nullptr, nullptr},
 };
 

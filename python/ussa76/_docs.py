@@ -218,6 +218,10 @@ OFFSET_DAY = """\
 offset : float or array-like, default 0.0
     temperature offset of the day, K (ISA +/- dT): the standard's pressure
     there, its temperature offset.
+oat : float, array-like or None, keyword only, default None
+    instead of an offset: the air's own temperature there (an OAT), K, with
+    the standard's pressure there, as atmtable's --oat. Not with a nonzero
+    offset (TypeError).
 """
 
 # name: (summary, parameters, what it returns); parameters as "name : type\n    text".
@@ -285,13 +289,14 @@ AIRSPEED_FUNCTIONS = {
         "pressure : float or array-like\n    static pressure p, Pa.\n"
         "temperature : float or array-like\n    the air's static temperature T, K.\n"),
     "airspeeds_at_pressure_altitude": (
-        "The airspeeds at a pressure altitude on an offset day, from one of them.",
+        "The airspeeds at a pressure altitude on an offset day or at an OAT, from one of them.",
         "h : float or array-like\n    pressure altitude, m' (p = p_std(h), "
-        "T = T_std(h) + offset).\n" + OFFSET_DAY),
+        "T = T_std(h) + offset, or T = oat).\n" + OFFSET_DAY),
     "airspeeds_at_geometric": (
-        "The airspeeds at a geometric altitude on an offset day, from one of them.",
+        "The airspeeds at a geometric altitude on an offset day or at an OAT, from one of them.",
         "z : float or array-like\n    geometric altitude, m, -5 km up to (not including) "
-        "86 km; the day's\n    state as ussa76.at_geometric(z, offset) gives it.\n"
+        "86 km; the day's\n    state as ussa76.at_geometric(z, offset) gives it (with an "
+        "oat, the\n    standard's pressure at z and T = oat).\n"
         + OFFSET_DAY),
 }
 

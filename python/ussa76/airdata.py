@@ -18,8 +18,8 @@ Quantities are taken in any unit of their dimension.
     density_altitude(pressure, temperature, dewpoint=None)       m'
     density_altitude(density=rho)                                m'
     airspeeds(pressure, temperature, *, cas=, eas=, tas=, mach=) Airspeeds
-    airspeeds_at_pressure_altitude(h, offset=0.0, *, cas=, ...)  Airspeeds
-    airspeeds_at_geometric(z, offset=0.0, *, cas=, ...)          Airspeeds
+    airspeeds_at_pressure_altitude(h, offset=0.0, *, oat=, cas=, ...)  Airspeeds
+    airspeeds_at_geometric(z, offset=0.0, *, oat=, cas=, ...)          Airspeeds
 
 Every argument broadcasts with the others as ussa76's do: numpy's rules for
 arrays, pandas Series aligned by index, xarray DataArrays by dimension
@@ -77,7 +77,7 @@ def _specs():
     """Each argument's (dimension or None, SI unit) by name: the library's
     description of its functions, and the Python face's own further names."""
     specs = {"h": ("length", "m'"), "z": ("length", "m"),
-             "offset": ("temperature_difference", "K")}
+             "offset": ("temperature_difference", "K"), "oat": ("temperature", "K")}
     for f in _core.functions():
         for a in f["arguments"]:
             specs[a["name"]] = (a["dimension"], a["unit"])
@@ -344,12 +344,28 @@ def _airspeeds(kernels, speed, where, kind, errors, threads, system):
 
 _AT_PRESSURE = (_core.airspeeds_cas, _core.airspeeds_eas, _core.airspeeds_tas,
                 _core.airspeeds_mach)
-_AT_PRESSURE_ALTITUDE = (_core.airspeeds_at_pressure_altitude_cas,
-                         _core.airspeeds_at_pressure_altitude_eas,
-                         _core.airspeeds_at_pressure_altitude_tas,
-                         _core.airspeeds_at_pressure_altitude_mach)
-_AT_GEOMETRIC = (_core.airspeeds_at_geometric_cas, _core.airspeeds_at_geometric_eas,
-                 _core.airspeeds_at_geometric_tas, _core.airspeeds_at_geometric_mach)
+def _kernels(form):
+    """The kernels of one airspeeds function, one per given speed, in
+    _SPEEDS order."""
+    return tuple(getattr(_core, f"{form}_{speed}") for speed in _SPEEDS)
+
+
+_AT_PRESSURE = _kernels("airspeeds")
+_AT_PRESSURE_ALTITUDE = _kernels("airspeeds_at_pressure_altitude")
+_AT_PRESSURE_ALTITUDE_OAT = _kernels("airspeeds_at_pressure_altitude_oat")
+_AT_GEOMETRIC = _kernels("airspeeds_at_geometric")
+_AT_GEOMETRIC_OAT = _kernels("airspeeds_at_geometric_oat")
+
+
+def _day(function, offset, oat, kernels, oat_kernels):
+    """(kernels, (name, value)) of the day's temperature: the offset's, or
+    the OAT's (the air's own temperature, with the standard's pressure)."""
+    if oat is None:
+        return kernels, ("offset", offset)
+    if not (type(offset) in (int, float) and offset == 0):
+        raise TypeError(f"{function} takes an offset or an oat, not both: an OAT is the air's "
+                        f"own temperature, an offset the day's from the standard's")
+    return oat_kernels, ("oat", oat)
 
 
 def airspeeds(pressure, temperature, *, cas=None, eas=None, tas=None, mach=None, units="si",
@@ -359,18 +375,22 @@ def airspeeds(pressure, temperature, *, cas=None, eas=None, tas=None, mach=None,
                       ("p", "Pa", "pressure"), errors, threads, units)
 
 
-def airspeeds_at_pressure_altitude(h, offset=0.0, *, cas=None, eas=None, tas=None, mach=None,
-                                   units="si", errors="raise", threads=None):
-    speed = _given_speed("airspeeds_at_pressure_altitude", cas, eas, tas, mach)
-    return _airspeeds(_AT_PRESSURE_ALTITUDE, speed, [("h", h), ("offset", offset)],
-                      ("H", "m'", "pressure altitude"), errors, threads, units)
+def airspeeds_at_pressure_altitude(h, offset=0.0, *, oat=None, cas=None, eas=None, tas=None,
+                                   mach=None, units="si", errors="raise", threads=None):
+    function = "airspeeds_at_pressure_altitude"
+    speed = _given_speed(function, cas, eas, tas, mach)
+    kernels, day = _day(function, offset, oat, _AT_PRESSURE_ALTITUDE, _AT_PRESSURE_ALTITUDE_OAT)
+    return _airspeeds(kernels, speed, [("h", h), day], ("H", "m'", "pressure altitude"), errors,
+                      threads, units)
 
 
-def airspeeds_at_geometric(z, offset=0.0, *, cas=None, eas=None, tas=None, mach=None,
+def airspeeds_at_geometric(z, offset=0.0, *, oat=None, cas=None, eas=None, tas=None, mach=None,
                            units="si", errors="raise", threads=None):
-    speed = _given_speed("airspeeds_at_geometric", cas, eas, tas, mach)
-    return _airspeeds(_AT_GEOMETRIC, speed, [("z", z), ("offset", offset)],
-                      ("Z", "m", "geometric altitude"), errors, threads, units)
+    function = "airspeeds_at_geometric"
+    speed = _given_speed(function, cas, eas, tas, mach)
+    kernels, day = _day(function, offset, oat, _AT_GEOMETRIC, _AT_GEOMETRIC_OAT)
+    return _airspeeds(kernels, speed, [("z", z), day], ("Z", "m", "geometric altitude"), errors,
+                      threads, units)
 
 
 _docs.air_data(globals())

@@ -151,10 +151,12 @@ _Speed = Optional[ArrayLike]
 def airspeeds(pressure: ArrayLike, temperature: ArrayLike, *, cas: _Speed = ..., eas: _Speed = ...,
               tas: _Speed = ..., mach: _Speed = ..., units: _System = ..., errors: _Errors = ...,
               threads: Optional[int] = ...) -> Airspeeds: ...
-def airspeeds_at_pressure_altitude(h: ArrayLike, offset: ArrayLike = ..., *, cas: _Speed = ...,
+def airspeeds_at_pressure_altitude(h: ArrayLike, offset: ArrayLike = ..., *,
+                                   oat: Optional[ArrayLike] = ..., cas: _Speed = ...,
                                    eas: _Speed = ..., tas: _Speed = ..., mach: _Speed = ...,
                                    units: _System = ..., errors: _Errors = ...,
                                    threads: Optional[int] = ...) -> Airspeeds: ...
-def airspeeds_at_geometric(z: ArrayLike, offset: ArrayLike = ..., *, cas: _Speed = ...,
+def airspeeds_at_geometric(z: ArrayLike, offset: ArrayLike = ..., *,
+                           oat: Optional[ArrayLike] = ..., cas: _Speed = ...,
                            eas: _Speed = ..., tas: _Speed = ..., mach: _Speed = ...,
                            units: _System = ..., errors: _Errors = ..., threads: Optional[int] = ...) -> Airspeeds: ...
