@@ -89,6 +89,27 @@ py::tuple read_quantity(const std::string& text, int dimension, const std::strin
                         why);
 }
 
+airdata::Meaning meaning_of(int code) {
+  if (code < 0 || static_cast<std::size_t>(code) >= airdata::meaning_count) {
+    throw py::value_error("no meaning " + std::to_string(code));
+  }
+  return static_cast<airdata::Meaning>(code);
+}
+
+// (plausibility name, the sentence when implausible: "" otherwise) of
+// `text` read as a quantity of `dimension` (a bare number in `bare_unit`)
+// and judged as a `meaning`: "not_read" when the text is not such a
+// quantity or not of the meaning's dimension.
+py::tuple check_plausible(const std::string& text, int meaning, int dimension,
+                          const std::string& bare_unit) {
+  const airdata::QuantityText q =
+      airdata::read_quantity(text, dimension_of(dimension), std::string_view(bare_unit));
+  const airdata::PlausibilityCheck check = airdata::check_plausible(meaning_of(meaning), text, q);
+  const std::string why = sentence<airdata::max_message_size>(
+      [&](char* b, std::size_t n) { return airdata::message(check, b, n); });
+  return py::make_tuple(airdata::to_string(check.status), why);
+}
+
 // (status name, values, the sentence when not ok) of `values` in the unit
 // spelled `from` expressed in the one spelled `to`: by airdata::convert, or
 // with a dimension (a code >= 0) through that dimension's SI unit, so that a
@@ -193,6 +214,10 @@ void bind_catalogue(py::module_& m) {
   m.attr("unit_table") = py::tuple(table);
   m.def("read_quantity", &read_quantity, py::arg("text"), py::arg("dimension"),
         py::arg("bare_unit"), "(status, SI value, unit symbol, bare, why) of a typed quantity");
+  m.attr("meaning_names") = names<airdata::Meaning>(airdata::meaning_count);
+  m.def("check_plausible", &check_plausible, py::arg("text"), py::arg("meaning"),
+        py::arg("dimension"), py::arg("bare_unit"),
+        "(plausibility, sentence) of a typed quantity judged as a meaning");
   m.def("convert_array", &convert_array, py::arg("values"), py::arg("from_unit"),
         py::arg("to_unit"), py::arg("dimension") = -1,
         "(status, values, why) of values converted between spellings");

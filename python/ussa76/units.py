@@ -3,7 +3,9 @@ looks units up in, with exact factors): conversions, the grammar of a
 typed quantity, the unit systems of atmtable's -u, and pint Quantities.
 
     convert(value, from_unit, to_unit)   a number or array in one unit, in another
-    read(text, dimension, bare_unit)     "5000ft", "FL350", "29.92inHg", "15C": SI float
+    read(text, dimension, bare_unit, meaning=None)
+                                         "5000ft", "FL350", "29.92inHg", "15C": SI float;
+                                         with a meaning, implausible bare numbers refused
     parse(text, dimension, bare_unit)    the same with the unit it was read in
     units(dimension=None)                the table's rows, as Unit
     systems()                            {"si": {...}, "us": {...}, "aviation": {...}}
@@ -74,15 +76,38 @@ def units(dimension=None):
     return tuple(u for u in UNITS if u.dimension == dimension)
 
 
-def read(text, dimension, bare_unit=None):
+# What a typed value may be meant as, as airdata names its meanings.
+MEANINGS = tuple(_core.meaning_names)
+
+
+def read(text, dimension, bare_unit=None, meaning=None):
     """The SI value of `text` read as a quantity of `dimension`: a number
     (ASCII or Unicode minus, an exponent), an optional space and an optional
     unit of the table ("5000ft", "FL 350", "-40 degF"); a bare number is in
     `bare_unit` (None: a unit must be typed). UnitError (a ValueError) with
-    the library's sentence when it is no such quantity."""
+    the library's sentence when it is no such quantity.
+
+    With a `meaning` (one of MEANINGS: "altimeter_setting",
+    "air_temperature", "dewpoint"), a bare number that no air on Earth has
+    as that meaning is refused too, with the library's sentence naming the
+    unit it was read in and one it makes sense in (status "implausible"):
+    read("1003", "pressure", "Pa", meaning="altimeter_setting"). A value
+    typed with its unit is taken as typed."""
     if not isinstance(text, str):
         raise TypeError(f"read takes a text, not {type(text).__name__}")
-    return parse(text, dimension, bare_unit).value
+    value = parse(text, dimension, bare_unit).value
+    if meaning is None:
+        return value
+    if meaning not in MEANINGS:
+        raise ValueError(f"unknown meaning {meaning!r}; the meanings are {', '.join(MEANINGS)}")
+    status, why = _core.check_plausible(text, MEANINGS.index(meaning), dimension_code(dimension),
+                                        bare_unit or "")
+    if status == "implausible":
+        raise UnitError(why, status)
+    if status != "plausible":
+        raise ValueError(f"{text!r} read as a {dimension.replace('_', ' ')} cannot be judged as "
+                         f"meaning {meaning!r}")
+    return value
 
 
 class Reading(NamedTuple):
