@@ -3,10 +3,9 @@ looks units up in, with exact factors): conversions, the grammar of a
 typed quantity, the unit systems of atmtable's -u, and pint Quantities.
 
     convert(value, from_unit, to_unit)   a number or array in one unit, in another
-    read(text, dimension, bare_unit, meaning=None)
-                                         "5000ft", "FL350", "29.92inHg", "15C": SI float;
-                                         with a meaning, implausible bare numbers refused
+    read(text, dimension, bare_unit)     "5000ft", "FL350", "29.92inHg", "15C": SI float
     parse(text, dimension, bare_unit)    the same with the unit it was read in
+    read(..., meaning=)                  read's value, an implausible bare number refused
     units(dimension=None)                the table's rows, as Unit
     systems()                            {"si": {...}, "us": {...}, "aviation": {...}}
 
