@@ -82,6 +82,9 @@ CommandLine read_command_line(int argc, const char* const* argv) {
                      "or aviation), km, ft, FL, ...; hPa, inHg, ... with --pressure; kg/m^3, "
                      "slug/ft^3 with --density")
           ->type_name("UNIT");
+  CLI::Option* gmt = app.add_flag("--geometric", w.geometric,
+                                  "VALUEs are geometric altitudes, as by default; with --qnh they "
+                                  "are then where the altimeter is read (IA), not what it reads");
   CLI::Option* geo = app.add_flag("--geopotential", w.geopotential,
                                   "VALUEs are geopotential altitudes (default: geometric)");
   CLI::Option* pre = app.add_flag("--pressure", w.pressure,
@@ -90,6 +93,7 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   CLI::Option* den = app.add_flag("--density", w.density,
                                   "VALUEs are densities (kg/m^3 by default); each row is where "
                                   "the day (the standard, or --offset's) has that density");
+  gmt->excludes(geo)->excludes(pre)->excludes(den);
   geo->excludes(pre)->excludes(den);
   pre->excludes(den);
   CLI::Option* quantities_option =
@@ -198,6 +202,7 @@ CommandLine read_command_line(int argc, const char* const* argv) {
     return done;
   } catch (const CLI::ExcludesError&) {
     OptionWords given;
+    given.geometric = app.count("--geometric") > 0;
     given.geopotential = app.count("--geopotential") > 0;
     given.pressure = app.count("--pressure") > 0;
     given.density = app.count("--density") > 0;

@@ -218,6 +218,11 @@ bool read_flight_levels(const OptionWords& w, Request& r, std::string& message) 
   };
   const auto first = std::find_if(r.values.begin(), r.values.end(), in_fl);
   if (first == r.values.end()) return true;
+  if (w.geometric) {
+    message = "VALUE " + quote(first->word) + " is a flight level, a geopotential altitude, "
+              "not a geometric one; allowed: --geopotential, or the VALUE in another unit";
+    return false;
+  }
   if (std::all_of(r.values.begin(), r.values.end(), in_fl)) {
     r.kind = InputKind::geopotential;
     return true;
@@ -443,11 +448,17 @@ std::string all_column_names() {
 }
 
 std::string exclusion(const OptionWords& w) {
-  if (int{w.geopotential} + int{w.pressure} + int{w.density} > 1) {
-    const char* second = w.density ? "--density" : "--pressure";
-    const char* first = w.geopotential ? "--geopotential" : "--pressure";
-    return std::string(second) + " cannot be used with " + first +
-           "; allowed: one of --geopotential, --pressure, --density";
+  // The kinds of VALUE, in the order the help lists them.
+  const bool kinds[] = {w.geometric, w.geopotential, w.pressure, w.density};
+  static constexpr const char* kind_options[] = {"--geometric", "--geopotential", "--pressure",
+                                                 "--density"};
+  const char* first = nullptr;
+  for (int k = 0; k < 4; ++k) {
+    if (!kinds[k]) continue;
+    if (first != nullptr)
+      return std::string(kind_options[k]) + " cannot be used with " + first +
+             "; allowed: one of --geometric, --geopotential, --pressure, --density";
+    first = kind_options[k];
   }
   for (int i = 0; i < 4; ++i) {
     for (int j = i + 1; j < 4; ++j) {
@@ -519,8 +530,8 @@ RequestReading read_request(const OptionWords& w) {
       !read_flight_levels(w, r, message))
     return result;
   // With a setting, altitudes of the default kind are what the altimeter
-  // reads; any other rows are where it is read.
-  r.indicated = r.has_qnh && r.kind == InputKind::geometric;
+  // reads; any other rows (--geometric ones too) are where it is read.
+  r.indicated = r.has_qnh && r.kind == InputKind::geometric && !w.geometric;
   if (!read_day(w, r, message) || !read_columns(w, r, message)) return result;
   result.ok = true;
   message.clear();
@@ -567,13 +578,16 @@ WordsReading read_option_words(const std::vector<std::string>& words) {
       w.hydrostatic = true;
       continue;
     }
-    if (name == "--geopotential" || name == "--pressure" || name == "--density") {
+    if (name == "--geometric" || name == "--geopotential" || name == "--pressure" ||
+        name == "--density") {
       if (equals != std::string::npos) {
         result.message = "option " + quote(name) + " takes no value; see atmtable --help";
         return result;
       }
-      (name == "--geopotential" ? w.geopotential : name == "--pressure" ? w.pressure : w.density) =
-          true;
+      (name == "--geometric"      ? w.geometric
+       : name == "--geopotential" ? w.geopotential
+       : name == "--pressure"     ? w.pressure
+                                  : w.density) = true;
       continue;
     }
     std::optional<std::string>* slot = nullptr;

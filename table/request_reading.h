@@ -31,7 +31,9 @@ struct OptionWords {
   std::optional<std::string> day, day_text, elevation;
   bool hydrostatic = false;
   std::optional<std::string> speed[4];  // --cas, --eas, --tas, --mach
-  bool geopotential = false, pressure = false, density = false;
+  // --geometric states the default kind, so that with --qnh the VALUEs are
+  // where the altimeter is read rather than what it reads.
+  bool geometric = false, geopotential = false, pressure = false, density = false;
   std::vector<std::string> values;
 };
 

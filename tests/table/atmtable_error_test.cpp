@@ -123,7 +123,7 @@ const ErrorCase usage_errors[] = {
      "are densities)"},
     {"geopotential densities", {"--density", "--geopotential", "1"}, 2,
      "atmtable: --density cannot be used with --geopotential; allowed: one of "
-     "--geopotential, --pressure, --density"},
+     "--geometric, --geopotential, --pressure, --density"},
     // A pasted page is cut to a readable length, in the VALUE and in --quantities.
     {"a very long VALUE", {std::string(130000, 'x')}, 2,
      ("atmtable: VALUE '" + std::string(60, 'x') +
@@ -278,11 +278,14 @@ const ErrorCase usage_errors[] = {
      "atmtable: the IA column (what an altimeter reads) needs its setting; allowed: --qnh P "
      "(1013.25hPa, 29.92inHg)"},
     {"two kinds of VALUE", {"--pressure", "--density", "1"}, 2,
-     "atmtable: --density cannot be used with --pressure; allowed: one of --geopotential, "
+     "atmtable: --density cannot be used with --pressure; allowed: one of --geometric, --geopotential, "
      "--pressure, --density"},
     {"geopotential pressures", {"--geopotential", "--pressure", "1"}, 2,
      "atmtable: --pressure cannot be used with --geopotential; allowed: one of "
-     "--geopotential, --pressure, --density"},
+     "--geometric, --geopotential, --pressure, --density"},
+    {"geometric flight levels", {"--geometric", "FL100"}, 2,
+     "atmtable: VALUE 'FL100' is a flight level, a geopotential altitude, not a geometric one; "
+     "allowed: --geopotential, or the VALUE in another unit"},
 };
 
 const ErrorCase outside_standard[] = {

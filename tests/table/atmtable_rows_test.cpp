@@ -187,6 +187,13 @@ TEST(AtmtableRows, WhatTheAltimeterReads) {
       {"a flight level, in flight levels", {"--qnh", "1030hPa", "FL100"},
        100 - pressure_altitude(setting) / 30.48},
       {"a geopotential altitude", {"--geopotential", "--qnh", "1013.25hPa", "1000"}, 1000},
+      // A geometric altitude: at the standard setting its geopotential
+      // altitude r0·Z/(r0 + Z), r0 = 6356766 m; at 1030 hPa that less the
+      // setting's pressure altitude.
+      {"a geometric altitude", {"--geometric", "--qnh", "1013.25hPa", "1000"},
+       6356766.0 * 1000 / 6357766},
+      {"a geometric altitude at another setting", {"--geometric", "--qnh", "1030hPa", "1000"},
+       6356766.0 * 1000 / 6357766 - pressure_altitude(setting)},
       {"a density", {"--density", "--qnh", "1013.25hPa", "1.2249991558877122"}, 0},
       // The typed indicated altitude, as typed.
       {"an indicated altitude", {"--qnh", "1030hPa", "1234.5"}, 1234.5},
