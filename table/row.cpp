@@ -107,9 +107,16 @@ void compute_row(const Request& request, const ValueWord& word, double value, Ro
   }
   if (row.state.status == ussa76::Status::ok && request.has_oat) {
     // The air's temperature instead of the standard's: the offset that
-    // takes this altitude's standard temperature to it.
+    // takes this altitude's standard temperature to it, on the row found
+    // again as its VALUE gives it, so that a pressure altitude's or a
+    // pressure's row keeps the standard's pressure to the bit. (A density's
+    // row stays where the standard has that density.)
     const double offset = request.oat - row.state.temperature;
-    if (offset != 0) row.state = ussa76::at_geometric(row.state.geometric_altitude, offset);
+    if (offset != 0) {
+      row.state = request.kind == InputKind::density
+                      ? ussa76::at_geometric(row.state.geometric_altitude, offset)
+                      : standard_state(request, si, offset);
+    }
   }
   if (row.state.status != ussa76::Status::ok) {
     row.status_detail = row.state.status;

@@ -132,6 +132,16 @@ TEST(AtmtableRows, TheAirsTemperature) {
                                         "T,DA", "0"});
   ASSERT_TRUE(sixteen.exited(0)) << sixteen.err;
   EXPECT_EQ(fields_of(sixteen)[0], 289.15);
+  // A pressure altitude's row keeps the standard's pressure there to the
+  // bit, whatever the air's temperature: p_std(20000 m') = 5474.8886696777745 Pa,
+  // the standard's 5474.89 Pa.
+  for (const char* oat : {"15C", "300", "-60C"}) {
+    SCOPED_TRACE(oat);
+    const Outcome held = run_atmtable({"-f", "csv", "--header", "names", "--geopotential",
+                                       "--oat", oat, "-q", "p", "20000"});
+    ASSERT_TRUE(held.exited(0)) << held.err;
+    EXPECT_EQ(column_of(held)[0], 5474.8886696777745);
+  }
   // A standard day's density altitude is its pressure altitude.
   const Outcome standard = run_atmtable({"-f", "csv", "--header", "names", "--oat", "15C",
                                          "-q", "DA", "0"});
