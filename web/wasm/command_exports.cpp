@@ -8,6 +8,7 @@
 #include "table/request_reading.h"
 #include "table/table_run.h"
 #include "table/writer.h"
+#include "web/wasm/text_block.h"
 
 #include <cstddef>
 #include <string>
@@ -15,8 +16,6 @@
 
 #define WEB_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
-extern "C" char* text_block() noexcept;
-extern "C" int text_block_capacity() noexcept;
 
 namespace {
 
@@ -32,19 +31,7 @@ void say(const std::string& line) { message = line; }
 // "" when it would print its table.
 WEB_EXPORT(command_message) const char* command_message(int length) noexcept {
   message.clear();
-  const std::size_t capacity = static_cast<std::size_t>(text_block_capacity());
-  const std::size_t size =
-      length > 0 && static_cast<std::size_t>(length) <= capacity ? static_cast<std::size_t>(length) : 0;
-  std::vector<std::string> words;
-  std::string word;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (text_block()[i] == '\0') {
-      words.push_back(std::move(word));
-      word.clear();
-    } else {
-      word += text_block()[i];
-    }
-  }
+  const std::vector<std::string> words = text_block_words(length);
   const atmtable::RequestReading read = atmtable::read_command_words(words);
   if (!read.ok) {
     message = read.message;

@@ -13,6 +13,7 @@
 #include "table/table_run.h"
 #include "table/writer.h"
 #include "ussa76/ussa76.h"
+#include "web/wasm/text_block.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,8 +22,6 @@
 
 #define WEB_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
-extern "C" char* text_block() noexcept;
-extern "C" int text_block_capacity() noexcept;
 
 namespace {
 
@@ -55,20 +54,7 @@ enum Outcome : int {
 WEB_EXPORT(table_csv_words) int table_csv_words(int length) noexcept {
   output.clear();
   message.clear();
-  const std::size_t capacity = static_cast<std::size_t>(text_block_capacity());
-  const std::size_t size = length > 0 && static_cast<std::size_t>(length) <= capacity
-                               ? static_cast<std::size_t>(length)
-                               : 0;
-  std::vector<std::string> words;
-  std::string word;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (text_block()[i] == '\0') {
-      words.push_back(std::move(word));
-      word.clear();
-    } else {
-      word += text_block()[i];
-    }
-  }
+  const std::vector<std::string> words = text_block_words(length);
   const atmtable::RequestReading read = atmtable::read_command_words(words);
   if (!read.ok) {
     message = read.message;

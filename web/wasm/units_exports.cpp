@@ -6,6 +6,7 @@
 // at most text_capacity bytes) and its length passed to the lookup; the
 // table export reads its VALUE word from there too.
 #include "airdata/airdata.h"
+#include "web/wasm/text_block.h"
 
 #include <cstddef>
 #include <string_view>
@@ -33,6 +34,23 @@ int index_of(const airdata::Unit* unit) noexcept {
 WEB_EXPORT(text_block) char* text_block() noexcept { return text; }
 WEB_EXPORT(text_block_capacity) int text_block_capacity() noexcept {
   return static_cast<int>(text_capacity);
+}
+
+std::vector<std::string> text_block_words(int length) {
+  const std::size_t size = length > 0 && static_cast<std::size_t>(length) <= text_capacity
+                               ? static_cast<std::size_t>(length)
+                               : 0;
+  std::vector<std::string> words;
+  std::string word;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (text[i] == '\0') {
+      words.push_back(std::move(word));
+      word.clear();
+    } else {
+      word += text[i];
+    }
+  }
+  return words;
 }
 
 WEB_EXPORT(unit_count) int unit_count() noexcept {

@@ -1,0 +1,18 @@
+// The module's text block, through which JavaScript hands texts to the
+// exports (units_exports.cpp holds it), and the one reading of command
+// words from it.
+#ifndef WEB_WASM_TEXT_BLOCK_H
+#define WEB_WASM_TEXT_BLOCK_H
+
+#include <string>
+#include <vector>
+
+extern "C" char* text_block() noexcept;
+extern "C" int text_block_capacity() noexcept;
+
+// The words of a command written into the text block by the page, each
+// ended by a NUL, in its first `length` bytes (none when `length` is not
+// within the block).
+std::vector<std::string> text_block_words(int length);
+
+#endif  // WEB_WASM_TEXT_BLOCK_H
