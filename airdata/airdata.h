@@ -603,6 +603,14 @@ const FunctionInfo* functions() noexcept;
 // The function of that name, or nullptr.
 const FunctionInfo* find_function(std::string_view name) noexcept;
 
+// The altimeter's functions on a day (airdata/day_altimetry.h), described
+// in the same way, in a table of their own: true_altitude and
+// indicated_altitude take a ussa76::Day before the arguments described
+// (a face calls them on its day), cold_temperature_correction and
+// aerodrome_deviation take numbers alone.
+constexpr std::size_t day_function_count = 4;
+const FunctionInfo* day_functions() noexcept;
+
 }  // namespace airdata
 
 // The altimeter on a ussa76::Day (true_altitude, indicated_altitude on a

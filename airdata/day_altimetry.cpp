@@ -60,23 +60,49 @@ Value indicated_altitude(const ussa76::Day& day, double true_altitude, double al
   return {Status::ok, hp.value - st.setting_altitude};
 }
 
+namespace {
+
+constexpr double lapse = -0.0065;       // L0, K/m
+constexpr double tropopause = 11000.0;  // m', where L0 ends
+
+// The standard's temperature at an aerodrome's elevation, and the
+// aerodrome temperature's deviation from it.
+struct Deviation {
+  Status status;
+  double standard;   // T0 + L0·h_aero, K
+  double deviation;  // t_aero - standard, K
+};
+Deviation deviation_at(double aerodrome_temperature, double aerodrome_elevation) noexcept {
+  if (std::isnan(aerodrome_elevation)) return {Status::not_a_number, 0.0, 0.0};
+  const Status t = detail::check_temperature(aerodrome_temperature);
+  if (t != Status::ok) return {t, 0.0, 0.0};
+  if (!(aerodrome_elevation >= min_pressure_altitude && aerodrome_elevation <= tropopause)) {
+    return {Status::out_of_range, 0.0, 0.0};
+  }
+  const double standard_at_aerodrome = detail::T0 + lapse * aerodrome_elevation;
+  return {Status::ok, standard_at_aerodrome, aerodrome_temperature - standard_at_aerodrome};
+}
+
+}  // namespace
+
+Value aerodrome_deviation(double aerodrome_temperature, double aerodrome_elevation) noexcept {
+  const Deviation d = deviation_at(aerodrome_temperature, aerodrome_elevation);
+  if (d.status != Status::ok) return failed(d.status);
+  return {Status::ok, d.deviation};
+}
+
 Value cold_temperature_correction(double height_above_aerodrome, double aerodrome_temperature,
                                   double aerodrome_elevation) noexcept {
-  constexpr double lapse = -0.0065;        // L0, K/m
-  constexpr double tropopause = 11000.0;   // m', where L0 ends
   if (std::isnan(height_above_aerodrome) || std::isnan(aerodrome_elevation)) {
     return failed(Status::not_a_number);
   }
-  const Status t = detail::check_temperature(aerodrome_temperature);
-  if (t != Status::ok) return failed(t);
-  if (!(height_above_aerodrome >= 0.0 && aerodrome_elevation >= min_pressure_altitude &&
-        aerodrome_elevation + height_above_aerodrome <= tropopause)) {
+  const Deviation d = deviation_at(aerodrome_temperature, aerodrome_elevation);
+  if (d.status != Status::ok) return failed(d.status);
+  if (!(height_above_aerodrome >= 0.0 && aerodrome_elevation + height_above_aerodrome <= tropopause)) {
     return failed(Status::out_of_range);
   }
-  const double standard_at_aerodrome = detail::T0 + lapse * aerodrome_elevation;
-  const double deviation = aerodrome_temperature - standard_at_aerodrome;
-  return {Status::ok, (-deviation / lapse) *
-                          ussa76::detail::elementary::log(1.0 + lapse * height_above_aerodrome / standard_at_aerodrome)};
+  return {Status::ok, (-d.deviation / lapse) *
+                          ussa76::detail::elementary::log(1.0 + lapse * height_above_aerodrome / d.standard)};
 }
 
 }  // namespace airdata

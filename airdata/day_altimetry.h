@@ -68,6 +68,19 @@ Value indicated_altitude(const ussa76::Day& day, double true_altitude, double al
 Value cold_temperature_correction(double height_above_aerodrome, double aerodrome_temperature,
                                   double aerodrome_elevation) noexcept;
 
+// An aerodrome's temperature as the deviation from the standard that the
+// correction above takes: dT = t_aero - (T0 + L0·h_aero), the standard's
+// temperature at the aerodrome's elevation. Day::offset(dT) is then the day
+// of that deviation at every altitude, on which true_altitude gives the
+// exact answer that the correction approximates (atmtable's --offset dT
+// with --qnh and --elevation).
+//   Given:    aerodrome_temperature  t, K; aerodrome_elevation  h_aero, m'
+//   Returned: status  not_a_number for NaN; the temperature's, as every
+//                     temperature; out_of_range for an elevation outside
+//                     the troposphere (-5003.94 m' to 11000 m')
+//             value   the deviation dT, K
+Value aerodrome_deviation(double aerodrome_temperature, double aerodrome_elevation) noexcept;
+
 }  // namespace airdata
 
 #endif  // AIRDATA_DAY_ALTIMETRY_H

@@ -82,7 +82,58 @@ Table make_table() noexcept {
   return t;
 }
 
+struct DayTable {
+  FunctionInfo f[day_function_count];
+};
+
+DayTable make_day_table() noexcept {
+  ArgumentInfo setting = pressure;
+  setting.name = "altimeter_setting";
+  setting.lowest = min_static_pressure();
+  setting.highest = max_static_pressure();
+  ArgumentInfo elevation = pressure_altitude;
+  elevation.name = "station_elevation";
+  // The day's own extent and the standard's range of the pressures bound
+  // the altitudes; none is refused before the day says so.
+  ArgumentInfo indicated{"indicated_altitude", D::length, false, "m'", -inf, inf, false, false};
+  ArgumentInfo true_altitude = indicated;
+  true_altitude.name = "true_altitude";
+  // ICAO's correction holds where the standard's tropospheric lapse does.
+  constexpr double tropopause = 11000.0;
+  const ArgumentInfo height{"height_above_aerodrome", D::length, false, "m'", 0, tropopause,
+                            false, false};
+  const ArgumentInfo aerodrome_temperature{"aerodrome_temperature", D::temperature, false, "K",
+                                           min_temperature, max_temperature, false, false};
+  const ArgumentInfo aerodrome_elevation{"aerodrome_elevation", D::length, false, "m'",
+                                         min_pressure_altitude, tropopause, false, false};
+  return DayTable{{
+      {"true_altitude",
+       "the day's geopotential altitude of an indicated altitude, the altimeter set to "
+       "altimeter_setting at a station at station_elevation",
+       3, {indicated, setting, elevation}, 1, {altitude_result("true_altitude")}},
+      {"indicated_altitude",
+       "what the altimeter set to altimeter_setting at a station at station_elevation reads at "
+       "a true altitude on the day",
+       3, {true_altitude, setting, elevation}, 1, {altitude_result("indicated_altitude")}},
+      {"cold_temperature_correction",
+       "ICAO's correction of an indicated height above an aerodrome for its temperature "
+       "(PANS-OPS, Doc 8168): the aircraft is lower by it",
+       3, {height, aerodrome_temperature, aerodrome_elevation}, 1,
+       {altitude_result("correction")}},
+      {"aerodrome_deviation",
+       "an aerodrome temperature's deviation from the standard's at its elevation: the offset "
+       "of its day",
+       2, {aerodrome_temperature, aerodrome_elevation}, 1,
+       {{"deviation", D::temperature_difference, false, "K"}}},
+  }};
+}
+
 }  // namespace
+
+const FunctionInfo* day_functions() noexcept {
+  static const DayTable table = make_day_table();
+  return table.f;
+}
 
 const FunctionInfo* functions() noexcept {
   static const Table table = make_table();  // immutable once made; thread-safe initialisation

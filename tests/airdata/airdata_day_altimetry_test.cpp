@@ -119,6 +119,24 @@ TEST(DayAltimetry, Statuses) {
   EXPECT_EQ(airdata::indicated_altitude(low, 500.0, p0, 2000.0).status, Status::out_of_range);
 }
 
+// The deviation the correction takes, worked by hand: the standard's
+// temperature at the elevation is 288.15 K - 6.5 K/km there.
+TEST(DayAltimetry, AerodromeDeviation) {
+  struct Case {
+    double temperature, elevation, deviation;
+  } cases[] = {{253.15, 0.0, -35.0}, {273.15, 1000.0, -8.5}, {303.15, -400.0, 12.4},
+               {216.65, 11000.0, 0.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.elevation);
+    const airdata::Value d = airdata::aerodrome_deviation(c.temperature, c.elevation);
+    ASSERT_EQ(d.status, Status::ok);
+    EXPECT_NEAR(d.value, c.deviation, 1e-12);
+  }
+  EXPECT_EQ(airdata::aerodrome_deviation(253.15, 11001.0).status, Status::out_of_range);
+  EXPECT_EQ(airdata::aerodrome_deviation(0.0, 0.0).status, Status::invalid_input);
+  EXPECT_EQ(airdata::aerodrome_deviation(253.15, std::nan("")).status, Status::not_a_number);
+}
+
 TEST(DayAltimetry, IcaoColdTemperatureCorrection) {
   // (-dT/L0)·ln(1 + L0·h/(T0 + L0·h_aero)), L0 = -0.0065 K/m, worked by
   // hand: -10 °C at sea level, 1000 m above: dT = -25 K, 87.7539 m; -40 °C

@@ -20,14 +20,14 @@ bool snake_case(const std::string& name) {
   return true;
 }
 
-TEST(AirdataFunctions, NamesUnitsAndLookup) {
+// One table of the description: names, units and ranges well formed.
+void expect_well_formed(const airdata::FunctionInfo* table, std::size_t count) {
   std::set<std::string> names;
-  for (std::size_t i = 0; i < airdata::function_count; ++i) {
-    const airdata::FunctionInfo& f = airdata::functions()[i];
+  for (std::size_t i = 0; i < count; ++i) {
+    const airdata::FunctionInfo& f = table[i];
     SCOPED_TRACE(f.name);
     EXPECT_TRUE(snake_case(f.name));
     EXPECT_TRUE(names.insert(f.name).second);
-    EXPECT_EQ(airdata::find_function(f.name), &f);
     ASSERT_LE(f.argument_count, airdata::max_arguments);
     ASSERT_LE(f.result_count, airdata::max_results);
     EXPECT_GT(f.result_count, 0u);
@@ -50,8 +50,35 @@ TEST(AirdataFunctions, NamesUnitsAndLookup) {
     }
     for (std::size_t r = 0; r < f.result_count; ++r) EXPECT_TRUE(snake_case(f.results[r].name));
   }
+}
+
+TEST(AirdataFunctions, NamesUnitsAndLookup) {
+  expect_well_formed(airdata::functions(), airdata::function_count);
+  for (std::size_t i = 0; i < airdata::function_count; ++i) {
+    EXPECT_EQ(airdata::find_function(airdata::functions()[i].name), &airdata::functions()[i]);
+  }
   EXPECT_EQ(airdata::find_function("densityAltitude"), nullptr);
   EXPECT_EQ(airdata::find_function(""), nullptr);
+}
+
+// The day's functions, in their own table, described as the others are;
+// the ends stated of ICAO's correction and of the deviation are the ones
+// the functions apply.
+TEST(AirdataFunctions, DayFunctions) {
+  const airdata::FunctionInfo* day = airdata::day_functions();
+  expect_well_formed(day, airdata::day_function_count);
+  const airdata::FunctionInfo& correction = day[2];
+  ASSERT_STREQ(correction.name, "cold_temperature_correction");
+  const double top = correction.arguments[2].highest;
+  EXPECT_EQ(airdata::cold_temperature_correction(0.0, 263.15, top).status, airdata::Status::ok);
+  EXPECT_NE(airdata::cold_temperature_correction(0.0, 263.15, std::nextafter(top, 1e9)).status,
+            airdata::Status::ok);
+  const airdata::FunctionInfo& deviation = day[3];
+  ASSERT_STREQ(deviation.name, "aerodrome_deviation");
+  const double bottom = deviation.arguments[1].lowest;
+  EXPECT_EQ(airdata::aerodrome_deviation(263.15, bottom).status, airdata::Status::ok);
+  EXPECT_NE(airdata::aerodrome_deviation(263.15, std::nextafter(bottom, -1e9)).status,
+            airdata::Status::ok);
 }
 
 // The ranges stated are the ones the functions apply.

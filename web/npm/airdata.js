@@ -11,8 +11,8 @@
 //   airdata.airspeeds({ pressure: 69681.7, temperature: 268.338, cas: 128.6 }).mach
 import { wasm, cString, doubles } from './wasm.js';
 import { catalogue, dimensionCode, isOk, statusNames } from './catalogue.js';
-import { described, functions, take } from './functions.js';
-import { number } from './arguments.js';
+import { dayFunctions, described, functions, take } from './functions.js';
+import { number, text as textArgument, textOrNull, unknown } from './arguments.js';
 import { units } from './unit_table.js';
 
 const statuses = statusNames('airdataStatus');
@@ -109,8 +109,8 @@ export function densityAltitude(args) {
   const mixed = density !== undefined && air.length > 0;
   const incomplete = density === undefined && (get('pressure') === undefined || get('temperature') === undefined);
   if (mixed || incomplete) {
-    throw new TypeError(`${densityInfo.jsName}: give pressure and temperature (and a dewpoint), ` +
-      'or a density alone');
+    // The description says which arguments go together.
+    throw new TypeError(`${densityInfo.jsName}: ${densityInfo.description}`);
   }
   if (density === undefined) {
     if (get('dewpoint') === undefined) wasm.air_density(get('pressure'), get('temperature'));
@@ -123,6 +123,31 @@ export function densityAltitude(args) {
   wasm.density_altitude(density);
   const altitude = valueOf(densityInfo);
   return { ...altitude, density: isOk(altitude) ? density : NaN };
+}
+
+const correctionInfo = described('cold_temperature_correction', dayFunctions);
+// ICAO's cold-temperature correction (PANS-OPS, Doc 8168) of a height above
+// an aerodrome that the altimeter shows, for the aerodrome's temperature:
+// coldTemperatureCorrection({ heightAboveAerodrome, aerodromeTemperature,
+// aerodromeElevation }) gives { status, correction }, m': the aircraft is
+// lower than it reads by it (positive on a cold day).
+export function coldTemperatureCorrection(args) {
+  const get = take(correctionInfo, args);
+  wasm.cold_temperature_correction(get('height_above_aerodrome'), get('aerodrome_temperature'),
+    get('aerodrome_elevation'));
+  return valueOf(correctionInfo);
+}
+
+const deviationInfo = described('aerodrome_deviation', dayFunctions);
+// An aerodrome temperature's deviation from the standard's at its
+// elevation, as ICAO's correction takes it: aerodromeDeviation({
+// aerodromeTemperature, aerodromeElevation }) gives { status, deviation },
+// K: the offset of the day (Day.offset) on which a Day's trueAltitude is
+// the exact answer that the correction approximates.
+export function aerodromeDeviation(args) {
+  const get = take(deviationInfo, args);
+  wasm.aerodrome_deviation(get('aerodrome_temperature'), get('aerodrome_elevation'));
+  return valueOf(deviationInfo);
 }
 
 // ---------------------------------------------------------------------------
@@ -161,15 +186,11 @@ function writeTexts(text, bareUnit) {
 // also judged plausible or not: `plausibility` and, when implausible, the
 // library's sentence in `message`.
 export function readQuantity(text, dimension, bareUnit = null, meaning = undefined) {
-  if (typeof text !== 'string') throw new TypeError(`readQuantity: text must be a text, not ${typeof text}`);
+  textArgument('readQuantity', 'text', text);
   const d = dimensionCode(dimension);
-  if (bareUnit !== null && typeof bareUnit !== 'string') {
-    throw new TypeError('readQuantity: bareUnit must be a unit\'s spelling or null');
-  }
+  textOrNull('readQuantity', 'bareUnit', bareUnit);
   const m = meaning === undefined ? -1 : meanings.indexOf(meaning);
-  if (meaning !== undefined && m < 0) {
-    throw new TypeError(`readQuantity: unknown meaning ${JSON.stringify(meaning)}; accepted: ${meanings.join(', ')}`);
-  }
+  if (meaning !== undefined && m < 0) throw unknown('readQuantity', 'meaning', meaning, meanings);
   const [textBytes, bareBytes] = writeTexts(text, bareUnit);
   wasm.read_quantity(d, textBytes.length, bareBytes.length, m);
   if (readBlock.length === 0) readBlock = doubles(wasm.reading_block(), wasm.reading_block_size());
@@ -198,14 +219,10 @@ const speedNames = group.map((a) => a.jsName);
 // NaN unless ok), unit (null for a Mach number), bare, message (what the
 // text should have been; "" when ok) }.
 export function readAirspeed(text, given, bareUnit = null) {
-  if (typeof text !== 'string') throw new TypeError(`readAirspeed: text must be a text, not ${typeof text}`);
+  textArgument('readAirspeed', 'text', text);
   const code = speedNames.indexOf(given);
-  if (code < 0) {
-    throw new TypeError(`readAirspeed: unknown speed ${JSON.stringify(given)}; accepted: ${speedNames.join(', ')}`);
-  }
-  if (bareUnit !== null && typeof bareUnit !== 'string') {
-    throw new TypeError('readAirspeed: bareUnit must be a unit\'s spelling or null');
-  }
+  if (code < 0) throw unknown('readAirspeed', 'speed', given, speedNames);
+  textOrNull('readAirspeed', 'bareUnit', bareUnit);
   const [textBytes, bareBytes] = writeTexts(text, bareUnit);
   wasm.read_airspeed(code, textBytes.length, bareBytes.length);
   if (readBlock.length === 0) readBlock = doubles(wasm.reading_block(), wasm.reading_block_size());
@@ -222,8 +239,8 @@ export function readAirspeed(text, given, bareUnit = null) {
 
 const airdata = Object.freeze({
   airspeeds, pressureAltitude, standardPressure, altimeterSetting, indicatedAltitude,
-  pressureAltitudeFromIndicated, densityAltitude, readQuantity, readAirspeed, maxMach, functions,
-  catalogue, isOk,
+  pressureAltitudeFromIndicated, densityAltitude, coldTemperatureCorrection, aerodromeDeviation,
+  readQuantity, readAirspeed, maxMach, functions, dayFunctions, catalogue, isOk,
 });
 export default airdata;
-export { functions, catalogue, isOk };
+export { functions, dayFunctions, catalogue, isOk };

@@ -3,6 +3,7 @@
 // code's stable name and the sentence that explains it, written once in
 // C++. Frozen: catalogue.ussa76Status[code] is { code, name, sentence }.
 import { wasm, cString } from './wasm.js';
+import { unknown } from './arguments.js';
 
 // "pressure_altitude_from_indicated" as pressureAltitudeFromIndicated: the
 // one rule from the libraries' snake_case names to JavaScript's.
@@ -49,8 +50,6 @@ export const statusNames = (enumeration) => catalogue[enumeration].map((entry) =
 export const dimensions = Object.freeze(dimensionNames);
 export const dimensionCode = (name) => {
   const code = dimensionNames.indexOf(name);
-  if (code < 0) {
-    throw new TypeError(`unknown dimension ${JSON.stringify(name)}; accepted: ${dimensionNames.join(', ')}`);
-  }
+  if (code < 0) throw unknown('atmcalc', 'dimension', name, dimensionNames);
   return code;
 };

@@ -5,11 +5,12 @@
 // takes and refuses its arguments by this description.
 import { wasm, cString } from './wasm.js';
 import { camelCase, dimensions } from './catalogue.js';
-import { number, record } from './arguments.js';
+import { acceptedList, number, record, unknown } from './arguments.js';
 
 const dimensionOf = (code) => (code < 0 ? null : dimensions[code]);
 
-export const functions = Object.freeze(Array.from({ length: wasm.function_count() }, (_, i) => {
+// Function i of the module's description.
+function describe(i) {
   const name = cString(wasm.function_name(i));
   return Object.freeze({
     name,
@@ -39,12 +40,19 @@ export const functions = Object.freeze(Array.from({ length: wasm.function_count(
       });
     })),
   });
-}));
+}
 
-// The described function of that (snake_case) name; an Error at load when
+const range = (from, to) => Array.from({ length: to - from }, (_, k) => from + k);
+export const functions = Object.freeze(range(0, wasm.function_count()).map(describe));
+// The altimeter's functions on a day, described in a table of their own:
+// trueAltitude and indicatedAltitude are a Day's (day.js), the others
+// airdata's.
+export const dayFunctions = Object.freeze(range(wasm.function_count(), wasm.function_total()).map(describe));
+
+// The described function of that (snake_case) name, in `table`; an Error at load when
 // the face names one the library does not describe.
-export function described(name) {
-  const info = functions.find((f) => f.name === name);
+export function described(name, table = functions) {
+  const info = table.find((f) => f.name === name);
   if (!info) throw new Error(`atmcalc: the library describes no function ${name}`);
   return info;
 }
@@ -58,15 +66,13 @@ export function take(info, args) {
   record(info.jsName, args);
   const accepted = info.arguments.map((a) => a.jsName);
   for (const key of Object.keys(args)) {
-    if (!accepted.includes(key)) {
-      throw new TypeError(`${info.jsName}: unknown argument ${key}; accepted: ${accepted.join(', ')}`);
-    }
+    if (!accepted.includes(key)) throw unknown(info.jsName, 'argument', key, accepted);
   }
   const values = new Map();
   for (const a of info.arguments) {
     const x = args[a.jsName];
     if (x === undefined && !a.optional && !a.oneOfGroup) {
-      throw new TypeError(`${info.jsName}: missing argument ${a.jsName}; accepted: ${accepted.join(', ')}`);
+      throw new TypeError(`${info.jsName}: missing argument ${a.jsName}${acceptedList(accepted)}`);
     }
     values.set(a.name, x === undefined ? undefined : number(info.jsName, a.jsName, x));
   }

@@ -3,9 +3,10 @@
 // arguments, which the page shows beside the button.
 import { wasm, cString } from './wasm.js';
 import { units } from './unit_table.js';
+import { number, unknown } from './arguments.js';
 
 const encoder = new TextEncoder();
-const settingNames = ['kind', 'lengthUnit', 'units', 'offset', 'value'];
+const settingNames = ['kind', 'lengthUnit', 'units', 'offset', 'hydrostatic', 'value'];
 
 // The most rows the page writes.
 export const maxRows = wasm.table_max_rows();
@@ -16,18 +17,29 @@ export const maxRows = wasm.table_max_rows();
 // word that atmtable reads, and refuses in its own words.
 function commandWords(settings) {
   for (const key of Object.keys(settings)) {
-    if (!settingNames.includes(key)) {
-      throw new TypeError(`atmtable: unknown setting ${key}; accepted: ${settingNames.join(', ')}`);
-    }
+    if (!settingNames.includes(key)) throw unknown('atmtable', 'setting', key, settingNames);
   }
-  const { kind, lengthUnit, units, offset, value } = settings;
+  const { kind, lengthUnit, units, offset, hydrostatic, value } = settings;
   const words = ['-f', 'csv', '-q', 'all'];
   if (kind !== 'geometric') words.push(`--${kind}`);
   if (kind === 'geometric' || kind === 'geopotential') words.push('--in', lengthUnit);
   if (units !== 'si') words.push('-u', units);
   if (offset !== 0) words.push('--offset', String(offset));
+  if (hydrostatic) words.push('--hydrostatic');
   words.push(value);
   return words.map(String);
+}
+
+// The words into the module's text block, each ended by a NUL (nothing
+// written when they do not fit): their length in bytes and their number,
+// which the module checks (a word holding a NUL would pass atmtable words
+// of its own) and refuses in its own words.
+function writeWords(words) {
+  const bytes = encoder.encode(words.map((w) => `${w}\0`).join(''));
+  if (bytes.length <= wasm.text_block_capacity()) {
+    new Uint8Array(wasm.memory.buffer, wasm.text_block(), bytes.length).set(bytes);
+  }
+  return [bytes.length, words.length];
 }
 
 // The arguments atmtable takes for the same table.
@@ -40,16 +52,12 @@ export function commandLine(settings) {
 // refuses (with the settings' words as the command shows them).
 //   kind: geometric, geopotential, pressure, density; lengthUnit: the
 //   symbol of a length unit of airdata's table (m, km, ft, FL, mi: --in);
-//   units: si, us, aviation; offset: K; value: a number or FROM:TO:STEP.
+//   units: si, us, aviation; offset: K; hydrostatic: true for the offset
+//   day's pressure from sea level (atmtable's --hydrostatic), else held at
+//   the standard's; value: a number or FROM:TO:STEP.
 export function tableCsv(settings) {
   const words = commandWords(settings);
-  // NUL ends a word in the block: a setting holding one would pass atmtable
-  // words of its own.
-  if (words.some((w) => w.includes('\0'))) return { error: 'a setting holds a NUL character' };
-  const bytes = encoder.encode(words.map((w) => `${w}\0`).join(''));
-  if (bytes.length > wasm.text_block_capacity()) return { error: 'the range is too long a text' };
-  new Uint8Array(wasm.memory.buffer, wasm.text_block(), bytes.length).set(bytes);
-  const outcome = wasm.table_csv_words(bytes.length);
+  const outcome = wasm.table_csv_words(...writeWords(words));
   if (outcome !== 0) return { error: cString(wasm.table_message()) };
   // A copy: the module's memory is reused by the next call.
   return { bytes: new Uint8Array(wasm.memory.buffer, wasm.table_output(), wasm.table_output_size()).slice() };
@@ -58,12 +66,7 @@ export function tableCsv(settings) {
 // What atmtable says of the command `words` (after "atmtable"): its
 // message refusing a word or a row, "" when it would print its table.
 export function commandMessage(words) {
-  const texts = words.map(String);
-  if (texts.some((w) => w.includes('\0'))) return 'a word holds a NUL character';
-  const bytes = encoder.encode(texts.map((w) => `${w}\0`).join(''));
-  if (bytes.length > wasm.text_block_capacity()) return 'the command is too long a text';
-  new Uint8Array(wasm.memory.buffer, wasm.text_block(), bytes.length).set(bytes);
-  return cString(wasm.command_message(bytes.length));
+  return cString(wasm.command_message(...writeWords(words.map(String))));
 }
 
 // The dimension of the standard's quantity i as atmtable's columns have it
@@ -85,6 +88,12 @@ function systemCode(system) {
 }
 export function systemUnit(system, dimension) {
   const code = systemCode(String(system));
-  if (code < 0) throw new TypeError(`atmtable: unknown unit system ${JSON.stringify(system)}`);
+  if (code < 0) throw unknown('atmtable', 'unit system', system);
   return units[wasm.system_unit(code, dimension)];
+}
+
+// `x` to `digits` significant digits as atmtable's text tables write it
+// (printf's %g): "11000", "0.000123457", "1.23457e+06".
+export function numberText(x, digits) {
+  return cString(wasm.number_text(number('numberText', 'x', x), number('numberText', 'digits', digits)));
 }

@@ -2,14 +2,17 @@
 // airdata's table may be typed): the four airspeeds at the page's altitude
 // and offset (or at an OAT typed for them), what an altimeter set to QNH
 // reads there, and the density altitude of an airfield from its elevation,
-// QNH, OAT and dewpoint. Every field reads through the library's grammar,
+// QNH, OAT and dewpoint; and on the day of that airfield's temperature the
+// true altitude of an indicated altitude beside ICAO's cold-temperature
+// correction of it. Every field reads through the library's grammar,
 // a bare QNH, OAT or dewpoint is checked for plausibility by the library,
 // and the numbers show to the page's Digits.
-import { airdata, unitTable } from 'atmcalc';
+import { airdata, ussa76, unitTable } from 'atmcalc';
 import { formatNumber, shortest } from './format.js';
-import { FieldError, mark, readField } from './fields.js';
+import { FieldError, mark, readField, refusal } from './fields.js';
 
-export const fieldNames = ['speed', 'speed-kind', 'speed-oat', 'qnh', 'elevation', 'oat', 'dewpoint'];
+export const fieldNames = ['speed', 'speed-kind', 'speed-oat', 'qnh', 'elevation', 'oat', 'dewpoint',
+  'indicated-altitude'];
 
 const { fromSi, unitBySymbol } = unitTable;
 const { isOk } = airdata;
@@ -17,6 +20,7 @@ const kt = unitBySymbol('kt');
 const ft = unitBySymbol('ft');
 const hPa = unitBySymbol('hPa');
 const kgPerM3 = unitBySymbol('kg/m^3');
+const kelvin = unitBySymbol('K');
 
 class PanelError extends Error {}
 
@@ -55,7 +59,7 @@ export function createAirdataPanel(form, digits) {
     const element = form.elements.speed;
     const read = airdata.readAirspeed(element.value, speedKind.value, kt.symbol);
     if (read.speed !== speedKind.value) speedKind.value = read.speed;
-    const wrong = isOk(read) ? '' : `The airspeed “${element.value.trim()}”: ${read.status}; allowed: ${read.message}.`;
+    const wrong = isOk(read) ? '' : refusal(`The airspeed “${element.value.trim()}”`, read.status, read.message);
     mark(element, wrong);
     if (wrong !== '') throw new FieldError(wrong);
     return read.value;
@@ -92,8 +96,7 @@ export function createAirdataPanel(form, digits) {
     }
     const s = airdata.airspeeds({ pressure: state.p, temperature, [speedKind.value]: speed });
     if (!isOk(s)) {
-      const entry = airdata.catalogue.airdataStatus.find((e) => e.name === s.status);
-      messages.push(`No airspeeds here: ${s.status}; allowed: ${entry.sentence}.`);
+      messages.push(refusal('No airspeeds here', s.status));
       return;
     }
     speeds = s;
@@ -104,6 +107,41 @@ export function createAirdataPanel(form, digits) {
     show(speedTable, 'mach', s.mach, null, n);
     show(speedTable, 'impact_pressure', s.impactPressure, hPa, n);
     show(speedTable, 'dynamic_pressure', s.dynamicPressure, hPa, n);
+  }
+
+  // On the day of the airfield's temperature (its ISA deviation there, the
+  // offset at every altitude; the pressure pinned at the airfield by QNH),
+  // the true altitude of the indicated altitude typed, and ICAO's
+  // correction of its height above the airfield for that temperature.
+  function trueAltitude(qnh, elevation, oat, messages) {
+    const n = digits();
+    let indicatedAltitude;
+    try {
+      indicatedAltitude = readField(form.elements['indicated-altitude'], 'length', ft.symbol,
+        'The indicated altitude').value;
+    } catch (e) {
+      if (!(e instanceof FieldError)) throw e;
+      messages.push(e.message);
+      return;
+    }
+    const airfield = { aerodromeTemperature: oat, aerodromeElevation: elevation };
+    const deviation = airdata.aerodromeDeviation(airfield);
+    if (!isOk(deviation)) {
+      messages.push(refusal('No day for this OAT and elevation', deviation.status));
+      return;
+    }
+    show(fieldTable, 'aerodrome_deviation', deviation.deviation, kelvin, n);
+    const day = ussa76.Day.offset(deviation.deviation);
+    const t = day.trueAltitude({ indicatedAltitude, altimeterSetting: qnh, stationElevation: elevation });
+    if (isOk(t)) show(fieldTable, 'true_altitude', t.trueAltitude, ft, n);
+    else messages.push(refusal('No true altitude for this indication', t.status));
+    const c = airdata.coldTemperatureCorrection({ heightAboveAerodrome: indicatedAltitude - elevation, ...airfield });
+    if (isOk(c)) {
+      show(fieldTable, 'cold_temperature_correction', c.correction, ft, n);
+      show(fieldTable, 'icao_altitude', indicatedAltitude - c.correction, ft, n);
+    } else {
+      messages.push(refusal('No ICAO correction for this indication', c.status));
+    }
   }
 
   // The airfield: pressure altitude from its elevation read on an altimeter
@@ -124,21 +162,18 @@ export function createAirdataPanel(form, digits) {
       }
       const elevation = readField(form.elements.elevation, 'length', ft.symbol, 'The elevation').value;
       const oat = readField(form.elements.oat, 'temperature', 'degC', 'The OAT', 'air_temperature').value;
+      trueAltitude(qnh, elevation, oat, messages);
       const dew = form.elements.dewpoint;
       mark(dew, '');
       const dewpoint = dew.value.trim() === '' ? undefined
         : readField(dew, 'temperature', 'degC', 'The dewpoint', 'dewpoint').value;
       const pa = airdata.pressureAltitudeFromIndicated({ indicatedAltitude: elevation, altimeterSetting: qnh });
-      if (!isOk(pa)) throw new PanelError(`No pressure altitude for this elevation and QNH: ${pa.status}.`);
+      if (!isOk(pa)) throw new PanelError(refusal('No pressure altitude for this elevation and QNH', pa.status));
       const p = airdata.standardPressure(pa.pressureAltitude).pressure;
       const da = airdata.densityAltitude({ pressure: p, temperature: oat, dewpoint });
       show(fieldTable, 'pressure_altitude', pa.pressureAltitude, ft, n);
       show(fieldTable, 'station_pressure', p, hPa, n);
-      if (!isOk(da)) {
-        const entry = airdata.catalogue.airdataStatus.find((e) => e.name === da.status);
-        throw new PanelError(`No density altitude for this OAT and dewpoint: ${da.status}; ` +
-          `allowed: ${entry.sentence}.`);
-      }
+      if (!isOk(da)) throw new PanelError(refusal('No density altitude for this OAT and dewpoint', da.status));
       show(fieldTable, 'density', da.density, kgPerM3, n);
       show(fieldTable, 'density_altitude', da.densityAltitude, ft, n);
     } catch (e) {

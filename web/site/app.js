@@ -6,6 +6,7 @@ import { displayUnits } from './units.js';
 import { loadFromUrl, saveToUrl } from './url_state.js';
 import { createProfile } from './profile.js';
 import { createAirdataPanel, fieldNames } from './airdata_panel.js';
+import { refusal } from './fields.js';
 import { createExportPanel, exportNames } from './export_panel.js';
 
 const { spellings, unitBySymbol } = unitTable;
@@ -23,7 +24,8 @@ const exportForm = document.getElementById('export-inputs');
 const forms = [form, airdataForm, exportForm];
 const errorBox = document.getElementById('error');
 const resultsBody = document.querySelector('#results tbody');
-const stateNames = ['altitude', 'altitude-unit', 'altitude-kind', 'offset', 'units', 'digits', ...fieldNames,
+const stateNames = ['altitude', 'altitude-unit', 'altitude-kind', 'offset', 'offset-pressure', 'units', 'digits',
+  ...fieldNames,
   ...exportNames];
 
 const defaultDigits = 6;
@@ -49,11 +51,33 @@ const rows = ussa76.quantities.map((q) => {
   return { q, row, value, unit };
 });
 
+// Whether the offset day's pressure is hydrostatic (from sea level through
+// its temperatures), or held at the standard's (the default).
+const hydrostatic = () => form.elements['offset-pressure'].value === 'hydrostatic';
+
+// The hydrostatic day of the last offset asked for, built once per offset.
+let day = null;
+function hydrostaticDay(offset) {
+  if (!day || day.offset !== offset) day = { offset, day: ussa76.Day.offset(offset, { hydrostatic: true }) };
+  return day.day;
+}
+
 // The standard for a typed value in SI: an altitude, or a pressure or
 // density whose altitude it is, on a day `offset` K off the standard (its
 // pressure the standard's at each altitude), as atmtable's --pressure and
-// --density with --offset answer it.
+// --density with --offset answer it; or on the hydrostatic day of that
+// offset, as atmtable's --hydrostatic answers it (null for a density, which
+// that day refuses).
 function stateFor(kind, si, offset) {
+  if (hydrostatic()) {
+    const d = hydrostaticDay(offset);
+    switch (kind) {
+      case 'geopotential': return d.atGeopotential(si);
+      case 'pressure': return d.atPressure(si);
+      case 'density': return null;
+      default: return d.atGeometric(si);
+    }
+  }
   switch (kind) {
     case 'geopotential': return ussa76.atGeopotential(si, offset);
     case 'pressure': return ussa76.fromPressure(si, offset);
@@ -92,8 +116,8 @@ function readAltitude() {
   }
   if (!isOk(read)) {
     showFlightLevel(false);
-    throw new InputError(`The altitude “${text.trim()}”: ${read.status}; allowed: ${read.message}; ` +
-      `or a pressure in ${spellings('pressure')}, or a density in ${spellings('density')}.`);
+    throw new InputError(refusal(`The altitude “${text.trim()}”`, read.status,
+      `${read.message}; or a pressure in ${spellings('pressure')}, or a density in ${spellings('density')}`));
   }
   const unit = unitBySymbol(read.unit);
   const isFlightLevel = unit === flightLevel;
@@ -107,7 +131,7 @@ function readOffset() {
   const text = form.elements.offset.value;
   const read = airdata.readQuantity(text, 'temperature_difference', 'K');
   if (!isOk(read)) {
-    throw new InputError(`The ISA offset “${text.trim()}”: ${read.status}; allowed: ${read.message}.`);
+    throw new InputError(refusal(`The ISA offset “${text.trim()}”`, read.status, read.message));
   }
   return read.value;
 }
@@ -118,7 +142,8 @@ function commandWords(typed, offset, text) {
   const kind = { geometric: ['--in', form.elements['altitude-unit'].value],
     geopotential: ['--geopotential', '--in', form.elements['altitude-unit'].value],
     pressure: ['--pressure'], density: ['--density'] }[typed.kind];
-  return [...kind, ...(offset !== 0 ? ['--offset', String(offset)] : []), '--', text.trim()];
+  return [...kind, ...(offset !== 0 ? ['--offset', String(offset)] : []),
+    ...(hydrostatic() ? ['--hydrostatic'] : []), '--', text.trim()];
 }
 
 // The standard at the form's inputs, or an InputError that says what is
@@ -128,9 +153,9 @@ function compute() {
   const typed = readAltitude();
   const offset = readOffset();
   const state = stateFor(typed.kind, typed.si, offset);
-  if (isOk(state)) return state;
+  if (state && isOk(state)) return state;
   const said = commandMessage(commandWords(typed, offset, form.elements.altitude.value));
-  throw new InputError(said !== '' ? `${said}.` : `The altitude: ${state.status}.`);
+  throw new InputError(said !== '' || !state ? `${said}.` : `The altitude: ${state.status}.`);
 }
 
 function showError(message) {
@@ -181,7 +206,8 @@ const exporter = createExportPanel(exportForm, () => {
   } catch (e) {
     if (!(e instanceof InputError)) throw e;
   }
-  return { kind: form.elements['altitude-kind'].value, units: form.elements.units.value, offset };
+  return { kind: form.elements['altitude-kind'].value, units: form.elements.units.value, offset,
+    hydrostatic: hydrostatic() };
 });
 
 function update() {

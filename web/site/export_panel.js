@@ -10,7 +10,7 @@ export const exportNames = ['export-from', 'export-to', 'export-step', 'export-u
 const { commandLine } = atmtable;
 const ends = ['export-from', 'export-to', 'export-step'];
 
-// `settings()` gives the page's { kind, units, offset } (offset null when
+// `settings()` gives the page's { kind, units, offset, hydrostatic } (offset null when
 // the page's own input is wrong).
 export function createExportPanel(form, settings) {
   const command = form.querySelector('#export-command');
@@ -20,10 +20,10 @@ export function createExportPanel(form, settings) {
 
   // The table's settings, or a message saying what is wrong.
   function request() {
-    const { kind, units, offset } = settings();
+    const { kind, units, offset, hydrostatic } = settings();
     if (offset === null) return { error: 'The ISA offset above is refused (see there).' };
     const value = ends.map((name) => form.elements[name].value.trim()).join(':');
-    return { kind, lengthUnit: form.elements['export-unit'].value, units, offset, value };
+    return { kind, lengthUnit: form.elements['export-unit'].value, units, offset, hydrostatic, value };
   }
 
   function problem(text) {

@@ -15,11 +15,19 @@ export function readField(element, dimension, bare, label, meaning = undefined) 
   const text = element.value;
   const read = airdata.readQuantity(text, dimension, bare, meaning);
   let problem = '';
-  if (!airdata.isOk(read)) problem = `${label} “${text.trim()}”: ${read.status}; allowed: ${read.message}.`;
+  if (!airdata.isOk(read)) problem = refusal(`${label} “${text.trim()}”`, read.status, read.message);
   else if (read.message !== '') problem = `${label}: ${read.message}`;
   mark(element, problem);
   if (problem !== '') throw new FieldError(problem);
   return read;
+}
+
+// What the page says of a refusal: what was refused, the library's name of
+// its status, and what is allowed: `allowed`, or else the catalogue's
+// sentence of that airdata status.
+export function refusal(what, status, allowed = undefined) {
+  const sentence = allowed ?? airdata.catalogue.airdataStatus.find((e) => e.name === status).sentence;
+  return `${what}: ${status}; allowed: ${sentence}.`;
 }
 
 // Shows `problem` beside the field (its alert, #<id>-alert), or clears it.

@@ -2,6 +2,7 @@
 // result goes out through a block of doubles the caller reads right after
 // the call: the status code first, then the values.
 #include "airdata/airdata.h"
+#include "web/wasm/result_blocks.h"
 
 #include <cstddef>
 #include <string_view>
@@ -25,10 +26,6 @@ void put(const airdata::Airspeeds& a) noexcept {
   speeds[6] = a.dynamic_pressure;
 }
 
-void put(const airdata::Value& v) noexcept {
-  value[0] = static_cast<double>(v.status);
-  value[1] = v.value;
-}
 
 // The Speed named by argument `argument` of the description's airspeeds
 // (the one the caller gave); anything else is passed on as a value outside
@@ -45,6 +42,15 @@ airdata::Speed speed_of(int argument) noexcept {
   return static_cast<airdata::Speed>(255);
 }
 
+}  // namespace
+
+// The Value into its block (the day's exports fill it too).
+void put_value(const airdata::Value& v) noexcept {
+  value[0] = static_cast<double>(v.status);
+  value[1] = v.value;
+}
+namespace {
+void put(const airdata::Value& v) noexcept { put_value(v); }
 }  // namespace
 
 WEB_EXPORT(airspeeds_block) const double* airspeeds_block() noexcept { return speeds; }

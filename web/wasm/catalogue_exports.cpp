@@ -4,6 +4,7 @@
 // sentence that explains it, so the page and the package keep no names,
 // codes or phrases of their own.
 #include "airdata/airdata.h"
+#include "ussa76/day.h"
 #include "ussa76/ussa76.h"
 
 #include <cstddef>
@@ -21,6 +22,7 @@ enum Enumeration : int {
   plausibility,
   meaning,
   dimension,
+  day_status,
   enumeration_total,
 };
 
@@ -39,6 +41,7 @@ constexpr EnumerationInfo enumerations[enumeration_total] = {
      static_cast<int>(airdata::Plausibility::plausible)},
     {"meaning", airdata::meaning_count, -1},
     {"dimension", airdata::dimension_count, -1},
+    {"day_status", ussa76::day_status_count, static_cast<int>(ussa76::DayStatus::ok)},
 };
 
 char sentence[airdata::max_message_size > ussa76::max_message_size ? airdata::max_message_size
@@ -69,6 +72,7 @@ WEB_EXPORT(enumeration_value) const char* enumeration_value(int e, int code) noe
     case plausibility: return airdata::to_string(static_cast<airdata::Plausibility>(code));
     case meaning: return airdata::to_string(static_cast<airdata::Meaning>(code));
     case dimension: return airdata::to_string(static_cast<airdata::Dimension>(code));
+    case day_status: return ussa76::to_string(static_cast<ussa76::DayStatus>(code));
     default: return "";
   }
 }
@@ -92,6 +96,9 @@ const char* enumeration_sentence(int e, int code, int of_dimension) noexcept {
     case read_status:
       airdata::message(static_cast<airdata::ReadStatus>(code),
                        static_cast<airdata::Dimension>(of_dimension), sentence, sizeof sentence);
+      break;
+    case day_status:
+      ussa76::message(static_cast<ussa76::DayStatus>(code), sentence, sizeof sentence);
       break;
     default: break;
   }

@@ -4,7 +4,8 @@
 // so the range it names, in the typed unit, is atmtable's.
 //
 // The caller writes the words after "atmtable", each followed by a NUL
-// byte, into the text block and calls command_message with their length.
+// byte, into the text block and calls command_message with their length
+// and number.
 #include "table/request_reading.h"
 #include "table/table_run.h"
 #include "table/writer.h"
@@ -29,9 +30,10 @@ void say(const std::string& line) { message = line; }
 
 // atmtable's message for the words (its refusal of a word, or of a row),
 // "" when it would print its table.
-WEB_EXPORT(command_message) const char* command_message(int length) noexcept {
+WEB_EXPORT(command_message) const char* command_message(int length, int count) noexcept {
   message.clear();
-  const std::vector<std::string> words = text_block_words(length);
+  const std::vector<std::string> words = text_block_words(length, count, message);
+  if (!message.empty()) return message.c_str();
   const atmtable::RequestReading read = atmtable::read_command_words(words);
   if (!read.ok) {
     message = read.message;

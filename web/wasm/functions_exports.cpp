@@ -11,9 +11,14 @@
 
 namespace {
 
+// The functions, then the day's (airdata::day_functions()) after them.
+constexpr std::size_t all_functions = airdata::function_count + airdata::day_function_count;
+
 const airdata::FunctionInfo* function(int i) noexcept {
-  return i >= 0 && static_cast<std::size_t>(i) < airdata::function_count ? &airdata::functions()[i]
-                                                                         : nullptr;
+  if (i < 0 || static_cast<std::size_t>(i) >= all_functions) return nullptr;
+  const std::size_t k = static_cast<std::size_t>(i);
+  return k < airdata::function_count ? &airdata::functions()[k]
+                                     : &airdata::day_functions()[k - airdata::function_count];
 }
 
 const airdata::ArgumentInfo* argument(int i, int j) noexcept {
@@ -31,9 +36,12 @@ constexpr double no_range = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
+// Functions 0 to function_count() - 1 are airdata::functions(); the day's
+// follow up to function_total().
 WEB_EXPORT(function_count) int function_count() noexcept {
   return static_cast<int>(airdata::function_count);
 }
+WEB_EXPORT(function_total) int function_total() noexcept { return static_cast<int>(all_functions); }
 WEB_EXPORT(function_name) const char* function_name(int i) noexcept {
   return function(i) ? function(i)->name : "";
 }

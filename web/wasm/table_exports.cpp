@@ -6,9 +6,11 @@
 // instead of to a file descriptor.
 //
 // The caller writes the words after "atmtable", each followed by a NUL
-// byte, into the text block, calls table_csv_words with their length, and
+// byte, into the text block, calls table_csv_words with their length and
+// number, and
 // reads table_output / table_output_size (or table_message when it is
 // refused) before the next call.
+#include "table/charconv.h"
 #include "table/request_reading.h"
 #include "table/table_run.h"
 #include "table/writer.h"
@@ -51,10 +53,11 @@ enum Outcome : int {
 
 }  // namespace
 
-WEB_EXPORT(table_csv_words) int table_csv_words(int length) noexcept {
+WEB_EXPORT(table_csv_words) int table_csv_words(int length, int count) noexcept {
   output.clear();
   message.clear();
-  const std::vector<std::string> words = text_block_words(length);
+  const std::vector<std::string> words = text_block_words(length, count, message);
+  if (!message.empty()) return refused;
   const atmtable::RequestReading read = atmtable::read_command_words(words);
   if (!read.ok) {
     message = read.message;
@@ -104,4 +107,17 @@ WEB_EXPORT(system_unit) int system_unit(int system, int dimension) noexcept {
                     : 0;
   return static_cast<int>(&atmtable::system_unit(s, static_cast<airdata::Dimension>(d)) -
                           airdata::units());
+}
+
+// x to `digits` significant digits (1 to 17) as atmtable's text tables
+// write a number: general form, as printf's %g (plain digits for moderate
+// exponents, an exponent of a sign and two digits at least otherwise, no
+// trailing zeros). NUL-terminated; the caller reads it before the next call.
+WEB_EXPORT(number_text) const char* number_text(double x, int digits) noexcept {
+  static char text[64];
+  const int precision = digits < 1 ? 1 : digits > 17 ? 17 : digits;
+  char* end = atmtable::to_chars(text, text + sizeof text - 1, x, std::chars_format::general,
+                                 precision).ptr;
+  *end = '\0';
+  return text;
 }

@@ -36,10 +36,14 @@ WEB_EXPORT(text_block_capacity) int text_block_capacity() noexcept {
   return static_cast<int>(text_capacity);
 }
 
-std::vector<std::string> text_block_words(int length) {
-  const std::size_t size = length > 0 && static_cast<std::size_t>(length) <= text_capacity
-                               ? static_cast<std::size_t>(length)
-                               : 0;
+std::vector<std::string> text_block_words(int length, int count, std::string& refusal) {
+  refusal.clear();
+  if (length < 0 || static_cast<std::size_t>(length) > text_capacity) {
+    refusal = "the words are " + std::to_string(length) +
+              " bytes of text; allowed: at most " + std::to_string(text_capacity) + " bytes";
+    return {};
+  }
+  const std::size_t size = static_cast<std::size_t>(length);
   std::vector<std::string> words;
   std::string word;
   for (std::size_t i = 0; i < size; ++i) {
@@ -49,6 +53,10 @@ std::vector<std::string> text_block_words(int length) {
     } else {
       word += text[i];
     }
+  }
+  if (words.size() != static_cast<std::size_t>(count)) {
+    refusal = "a word holds a NUL character; allowed: words of text without one";
+    return {};
   }
   return words;
 }

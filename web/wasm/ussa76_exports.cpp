@@ -8,6 +8,7 @@
 // names, units and factors come out of the library's own quantity table, so
 // the page has no second copy of them.
 #include "ussa76/ussa76.h"
+#include "web/wasm/result_blocks.h"
 
 #include <cstddef>
 
@@ -18,31 +19,32 @@ namespace {
 constexpr std::size_t block_size = 1 + ussa76::quantity_count;
 double block[block_size];
 
-void put(const ussa76::State& s) noexcept {
+}  // namespace
+
+// The State into the block (the day's exports fill it too).
+void put_state(const ussa76::State& s) noexcept {
   block[0] = static_cast<double>(s.status);
   for (std::size_t i = 0; i < ussa76::quantity_count; ++i)
     block[1 + i] = s.*(ussa76::quantities()[i].field);
 }
-
-}  // namespace
 
 // Where the calls below leave their State, and its size in doubles.
 WEB_EXPORT(state_block) const double* state_block() noexcept { return block; }
 WEB_EXPORT(state_block_size) int state_block_size() noexcept { return static_cast<int>(block_size); }
 
 WEB_EXPORT(at_geometric) void at_geometric(double metres, double offset) noexcept {
-  put(ussa76::at_geometric(metres, offset));
+  put_state(ussa76::at_geometric(metres, offset));
 }
 WEB_EXPORT(at_geopotential) void at_geopotential(double metres, double offset) noexcept {
-  put(ussa76::at_geopotential(metres, offset));
+  put_state(ussa76::at_geopotential(metres, offset));
 }
 // On a day `offset` K off the standard (0: the standard's own answer, bit
 // for bit).
 WEB_EXPORT(from_pressure) void from_pressure(double pascals, double offset) noexcept {
-  put(ussa76::from_pressure(pascals, offset));
+  put_state(ussa76::from_pressure(pascals, offset));
 }
 WEB_EXPORT(from_density) void from_density(double kg_per_m3, double offset) noexcept {
-  put(ussa76::from_density(kg_per_m3, offset));
+  put_state(ussa76::from_density(kg_per_m3, offset));
 }
 
 // The quantity table, one field at a time: 0 the short name, 1 the
