@@ -52,7 +52,29 @@ export const minAltitude: number;
 export const maxAltitude: number;
 export const maxTemperatureOffset: number;
 
+/** A day that is not the standard: ISA + dT with its pressure held at the
+ * standard's at each altitude (the default), or hydrostatic from a
+ * sea-level pressure. Altitudes m (geometric) or m' (geopotential), SI. */
+export class Day {
+  private constructor();
+  static standard(): Day;
+  static offset(dT: number, options?: { hydrostatic?: boolean; seaLevelPressure?: number }): Day;
+  /** "ok", or the library's name of why the day could not be built. */
+  readonly status: StatusName;
+  atGeometric(z: number): State;
+  atGeopotential(h: number): State;
+  /** At the lowest altitude where the day's pressure is p, Pa. */
+  atPressure(p: number): State;
+  /** The true altitude on the day of an indicated altitude, the altimeter
+   * set to altimeterSetting (Pa) at a station at stationElevation (m'). */
+  trueAltitude(args: { indicatedAltitude: number; altimeterSetting: number; stationElevation: number }):
+    Result & { trueAltitude: number };
+  indicatedAltitude(args: { trueAltitude: number; altimeterSetting: number; stationElevation: number }):
+    Result & { indicatedAltitude: number };
+}
+
 export const ussa76: {
+  readonly Day: typeof Day;
   readonly atGeometric: typeof atGeometric;
   readonly atGeopotential: typeof atGeopotential;
   readonly fromPressure: typeof fromPressure;
@@ -166,6 +188,15 @@ export interface AirspeedReading {
 export function readAirspeed(text: string, given: "cas" | "eas" | "tas" | "mach",
   bareUnit?: string | null): AirspeedReading;
 export const maxMach: number;
+/** ICAO's cold-temperature correction (PANS-OPS, Doc 8168), m': the
+ * aircraft is lower than the altimeter shows by it. */
+export function coldTemperatureCorrection(args: { heightAboveAerodrome: number; aerodromeTemperature: number;
+  aerodromeElevation: number }): Result & { correction: number };
+/** An aerodrome temperature's deviation from the standard's at its elevation, K. */
+export function aerodromeDeviation(args: { aerodromeTemperature: number; aerodromeElevation: number }):
+  Result & { deviation: number };
+/** The altimeter's functions on a day, described as `functions` are. */
+export const dayFunctions: readonly FunctionDescription[];
 
 export const airdata: {
   readonly airspeeds: typeof airspeeds;
@@ -175,10 +206,13 @@ export const airdata: {
   readonly indicatedAltitude: typeof indicatedAltitude;
   readonly pressureAltitudeFromIndicated: typeof pressureAltitudeFromIndicated;
   readonly densityAltitude: typeof densityAltitude;
+  readonly coldTemperatureCorrection: typeof coldTemperatureCorrection;
+  readonly aerodromeDeviation: typeof aerodromeDeviation;
   readonly readQuantity: typeof readQuantity;
   readonly readAirspeed: typeof readAirspeed;
   readonly maxMach: number;
   readonly functions: typeof functions;
+  readonly dayFunctions: typeof dayFunctions;
   readonly catalogue: typeof catalogue;
   readonly isOk: typeof isOk;
 };
@@ -206,6 +240,8 @@ export interface TableSettings {
   lengthUnit: string;
   units: "si" | "us" | "aviation";
   offset: number;
+  /** The offset day's pressure from sea level (atmtable's --hydrostatic). */
+  hydrostatic?: boolean;
   value: string;
 }
 export const atmtable: {
@@ -216,4 +252,6 @@ export const atmtable: {
   tableCsv(settings: TableSettings): { bytes: Uint8Array; error?: undefined } | { error: string; bytes?: undefined };
   quantityDimension(i: number): number;
   systemUnit(system: "si" | "us" | "aviation", dimension: number): Unit;
+  /** x to `digits` significant digits as atmtable's text tables write it (printf's %g). */
+  numberText(x: number, digits: number): string;
 };

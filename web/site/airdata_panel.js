@@ -115,15 +115,6 @@ export function createAirdataPanel(form, digits) {
   // correction of its height above the airfield for that temperature.
   function trueAltitude(qnh, elevation, oat, messages) {
     const n = digits();
-    let indicatedAltitude;
-    try {
-      indicatedAltitude = readField(form.elements['indicated-altitude'], 'length', ft.symbol,
-        'The indicated altitude').value;
-    } catch (e) {
-      if (!(e instanceof FieldError)) throw e;
-      messages.push(e.message);
-      return;
-    }
     const airfield = { aerodromeTemperature: oat, aerodromeElevation: elevation };
     const deviation = airdata.aerodromeDeviation(airfield);
     if (!isOk(deviation)) {
@@ -131,6 +122,18 @@ export function createAirdataPanel(form, digits) {
       return;
     }
     show(fieldTable, 'aerodrome_deviation', deviation.deviation, kelvin, n);
+    // Nothing typed asks for no true altitude.
+    const typed = form.elements['indicated-altitude'];
+    mark(typed, '');
+    if (typed.value.trim() === '') return;
+    let indicatedAltitude;
+    try {
+      indicatedAltitude = readField(typed, 'length', ft.symbol, 'The indicated altitude').value;
+    } catch (e) {
+      if (!(e instanceof FieldError)) throw e;
+      messages.push(e.message);
+      return;
+    }
     const day = ussa76.Day.offset(deviation.deviation);
     const t = day.trueAltitude({ indicatedAltitude, altimeterSetting: qnh, stationElevation: elevation });
     if (isOk(t)) show(fieldTable, 'true_altitude', t.trueAltitude, ft, n);

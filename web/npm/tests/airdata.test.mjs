@@ -53,3 +53,24 @@ test('the catalogue and the description come from the module, frozen', () => {
   const dry = airdata.densityAltitude({ pressure: 101325, temperature: 303.15 });
   assert.ok(wet.density < dry.density);
 });
+
+test('ICAO\'s cold-temperature correction and the aerodrome deviation, by the formula', () => {
+  // (-dT/L0) ln(1 + L0 h/(T0 + L0 h_aero)), dT the deviation at the aerodrome.
+  const L0 = -0.0065;
+  const cases = [[914.4, 253.15, 0], [1500, 258.15, 600], [300, 230.15, -100]];
+  for (const [h, t, e] of cases) {
+    const standard = 288.15 + L0 * e;
+    const expected = (-(t - standard) / L0) * Math.log(1 + L0 * h / standard);
+    const c = airdata.coldTemperatureCorrection({ heightAboveAerodrome: h, aerodromeTemperature: t, aerodromeElevation: e });
+    assert.equal(c.status, 'ok');
+    assert.ok(Math.abs(c.correction / expected - 1) < 1e-12, `${h} ${t} ${e}`);
+    const d = airdata.aerodromeDeviation({ aerodromeTemperature: t, aerodromeElevation: e });
+    assert.ok(Math.abs(d.deviation - (t - standard)) < 1e-12);
+  }
+  assert.equal(airdata.coldTemperatureCorrection({ heightAboveAerodrome: -1, aerodromeTemperature: 253.15,
+    aerodromeElevation: 0 }).status, 'out_of_range');
+  assert.deepEqual(airdata.dayFunctions.map((f) => f.jsName),
+    ['trueAltitude', 'indicatedAltitude', 'coldTemperatureCorrection', 'aerodromeDeviation']);
+  assert.throws(() => airdata.coldTemperatureCorrection({ height: 1 }),
+    (e) => e instanceof TypeError && e.message.includes('heightAboveAerodrome'));
+});

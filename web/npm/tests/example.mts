@@ -22,3 +22,15 @@ export const more = [speeds.impactPressure, qnh.value, humid] as const;
 airdata.densityAltitude({ pressure: 101325, temperature: 303.15, dew_point: 290 });
 // @ts-expect-error: exactly one speed
 airdata.airspeeds({ pressure: 69681.7, temperature: 268.338, cas: 128.6, mach: 0.5 });
+
+import { Day, atmtable } from "atmcalc";
+
+const cold: Day = Day.offset(-35, { hydrostatic: true });
+const trueAltitude: number = cold.trueAltitude({ indicatedAltitude: 914.4, altimeterSetting: 101325,
+  stationElevation: 0 }).trueAltitude;
+const correction: number = airdata.coldTemperatureCorrection({ heightAboveAerodrome: 914.4,
+  aerodromeTemperature: 253.15, aerodromeElevation: 0 }).correction;
+export const day = [trueAltitude, correction, atmtable.numberText(trueAltitude, 6)] as const;
+
+// @ts-expect-error: a Day is made by Day.standard() or Day.offset()
+new Day();
