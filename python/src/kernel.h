@@ -22,7 +22,8 @@ constexpr std::size_t max_outputs = ussa76::quantity_count;
 
 // Where a run of elements reads and writes: input a of element i is
 // in[a][i * step[a]] (a step of 0 reuses one value for every element),
-// output k of element i is out[k][i], its status status[i].
+// output k of element i is out[k][i], its status status[i]. An output whose
+// out[k] is nullptr was not asked for and is not written.
 struct Lanes {
   const double* in[max_inputs];
   std::size_t step[max_inputs];
@@ -99,6 +100,7 @@ void state_part(const Lanes& lanes, std::size_t begin, std::size_t end) noexcept
       lanes.status[start + j] = static_cast<std::int8_t>(block[j].status);
     }
     for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
+      if (lanes.out[q] == nullptr) continue;
       copy_quantity(block, n, fields.member[q], lanes.out[q] + start);
     }
   }
@@ -113,7 +115,9 @@ void element_part(const Lanes& lanes, std::size_t begin, std::size_t end) noexce
   for (std::size_t i = begin; i < end; ++i) {
     for (std::size_t a = 0; a < inputs; ++a) in[a] = lanes.in[a][i * lanes.step[a]];
     lanes.status[i] = static_cast<std::int8_t>(element(in, out));
-    for (std::size_t k = 0; k < outputs; ++k) lanes.out[k][i] = out[k];
+    for (std::size_t k = 0; k < outputs; ++k) {
+      if (lanes.out[k] != nullptr) lanes.out[k][i] = out[k];
+    }
   }
 }
 

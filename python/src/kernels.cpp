@@ -1,10 +1,13 @@
 #include "kernels.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "inputs.h"
 #include "kernel.h"
+#include "ussa76/constants.h"
 
 namespace ussa76_python {
 
@@ -12,6 +15,60 @@ namespace {
 
 using ussa76::State;
 using ussa76::Status;
+
+using Batch = void (*)(const double*, std::size_t, const ussa76::Columns&) noexcept;
+
+// Elements per call of the library's batch: its own loop works in chunks
+// of 64, and a few chunks per call keep the call's cost out of sight while
+// the block's altitudes and statuses stay in the first-level cache.
+constexpr std::size_t batch_block = 256;
+
+// A kernel of the altitude functions on ussa76's batch path, for results
+// holding only some quantities (quantities=): only the outputs asked for
+// (lanes.out[q] not nullptr) are computed and written. A block whose
+// offsets are all exactly zero goes through the batch call, which gives the
+// single call's bits for each element, and an offset of zero is the plain
+// standard; any other block is the single call element by element, as the
+// States' kernel has it. Altitudes in feet are converted as
+// at_geometric_feet converts them.
+template <Batch batch, bool feet, State (*state_at)(double, double) noexcept>
+void batch_part(const Lanes& lanes, std::size_t begin, std::size_t end) noexcept {
+  const double* in = lanes.in[0];
+  const double* off = lanes.in[1];
+  const std::size_t in_step = lanes.step[0];
+  const std::size_t off_step = lanes.step[1];
+  const Fields& fields = state_fields();
+  double metres[batch_block];
+  Status status[batch_block];
+  for (std::size_t start = begin; start < end; start += batch_block) {
+    const std::size_t n = std::min(batch_block, end - start);
+    bool plain = true;
+    for (std::size_t j = 0; j < n; ++j) plain &= off[(start + j) * off_step] == 0.0;
+    if (!plain) {
+      for (std::size_t i = start; i < start + n; ++i) {
+        const State s = state_at(in[i * in_step], off[i * off_step]);
+        lanes.status[i] = static_cast<std::int8_t>(s.status);
+        for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
+          if (lanes.out[q] != nullptr) lanes.out[q][i] = s.*fields.member[q];
+        }
+      }
+      continue;
+    }
+    for (std::size_t j = 0; j < n; ++j) {
+      const double x = in[(start + j) * in_step];
+      metres[j] = feet ? x * ussa76::detail::metres_per_foot : x;
+    }
+    ussa76::Columns columns;
+    columns.status = status;
+    for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
+      columns.quantity[q] = lanes.out[q] == nullptr ? nullptr : lanes.out[q] + start;
+    }
+    batch(metres, n, columns);
+    for (std::size_t j = 0; j < n; ++j) {
+      lanes.status[start + j] = static_cast<std::int8_t>(status[j]);
+    }
+  }
+}
 
 }  // namespace
 
@@ -76,7 +133,7 @@ const Fields& state_fields() noexcept {
   return fields;
 }
 
-// (input, offset) in, every quantity out.
+// (input, offset) in, every quantity out (or those asked for).
 const Kernel ussa76_kernels[] = {
     {"at_geometric", 2, ussa76::quantity_count, state_part<geometric_state>, &geometric_metres},
     {"at_geopotential", 2, ussa76::quantity_count, state_part<geopotential_state>,
@@ -91,6 +148,15 @@ const Kernel ussa76_kernels[] = {
     {"from_density", 2, ussa76::quantity_count, state_part<density_state>, &density_kg_per_m3},
     {"from_density_us", 2, ussa76::quantity_count, state_part<density_us_state>,
      &density_slug_per_ft3},
+    // The altitude functions for quantities=, on the batch path.
+    {"at_geometric_columns", 2, ussa76::quantity_count,
+     batch_part<ussa76::at_geometric, false, geometric_state>, &geometric_metres},
+    {"at_geopotential_columns", 2, ussa76::quantity_count,
+     batch_part<ussa76::at_geopotential, false, geopotential_state>, &geopotential_metres},
+    {"at_geometric_feet_columns", 2, ussa76::quantity_count,
+     batch_part<ussa76::at_geometric, true, geometric_feet_state>, &geometric_feet},
+    {"at_geopotential_feet_columns", 2, ussa76::quantity_count,
+     batch_part<ussa76::at_geopotential, true, geopotential_feet_state>, &geopotential_feet},
     {nullptr, 0, 0, nullptr, nullptr},
 };
 

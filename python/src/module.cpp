@@ -7,6 +7,7 @@
 #include <pybind11/stl.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "inputs.h"
 #include "kernel.h"
 #include "parts.h"
+#include "quantity_names.h"
 #include "runner.h"
 
 namespace py = pybind11;
@@ -47,28 +49,42 @@ py::tuple status_summary(const py::array_t<std::int8_t, py::array::c_style>& sta
 }
 
 // The library's US customary view of the quantities `values` (one array
-// per quantity, each of the status' shape), element by element.
+// per quantity, each of the status' shape, in the table's order), element by
+// element. With `held`, the values are those of the quantities of these
+// indices alone (a result of quantities=); the others are NaN to the
+// conversion and not returned.
 py::tuple to_us_customary(const std::vector<InputArray>& values,
                           const py::array_t<std::int8_t, py::array::c_style>& status,
-                          py::handle threads) {
+                          py::handle threads,
+                          const std::optional<std::vector<std::size_t>>& held) {
   const unsigned limit = thread_limit(threads);
   const std::size_t count = static_cast<std::size_t>(status.size());
-  if (values.size() != ussa76::quantity_count) {
-    throw py::value_error("values: one array per quantity");
+  std::vector<std::size_t> quantities;
+  if (held) {
+    quantities = *held;
+  } else {
+    for (std::size_t q = 0; q < ussa76::quantity_count; ++q) quantities.push_back(q);
   }
+  const std::size_t n = quantities.size();
+  if (values.size() != n) throw py::value_error("values: one array per quantity held");
   const double* in[ussa76::quantity_count];
-  py::tuple outputs(ussa76::quantity_count);
+  py::tuple outputs(n);
   double* out[ussa76::quantity_count];
   const std::vector<py::ssize_t> shape(status.shape(), status.shape() + status.ndim());
   // One block, each quantity a view of it, as run_kernel's outputs.
-  py::array_t<double> block(static_cast<py::ssize_t>(ussa76::quantity_count * count));
-  for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
-    if (static_cast<std::size_t>(values[q].size()) != count) {
+  py::array_t<double> block(static_cast<py::ssize_t>(n * count));
+  bool seen[ussa76::quantity_count] = {};
+  for (std::size_t j = 0; j < n; ++j) {
+    if (quantities[j] >= ussa76::quantity_count || seen[quantities[j]]) {
+      throw py::value_error("held: distinct indices of quantities");
+    }
+    seen[quantities[j]] = true;
+    if (static_cast<std::size_t>(values[j].size()) != count) {
       throw py::value_error("values: each quantity of the status' size");
     }
-    in[q] = values[q].data();
-    out[q] = block.mutable_data() + q * count;
-    outputs[q] = py::array_t<double>(shape, out[q], block);
+    in[j] = values[j].data();
+    out[j] = block.mutable_data() + j * count;
+    outputs[j] = py::array_t<double>(shape, out[j], block);
   }
   const std::int8_t* in_status = status.data();
   const Fields& fields = state_fields();
@@ -78,17 +94,13 @@ py::tuple to_us_customary(const std::vector<InputArray>& values,
       for (std::size_t i = begin; i < end; ++i) {
         ussa76::State s;
         s.status = static_cast<ussa76::Status>(in_status[i]);
-        for (std::size_t q = 0; q < ussa76::quantity_count; ++q) s.*fields.member[q] = in[q][i];
+        for (std::size_t j = 0; j < n; ++j) s.*fields.member[quantities[j]] = in[j][i];
         const ussa76::State converted = ussa76::to_us_customary(s);
-        for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
-          out[q][i] = converted.*fields.member[q];
-        }
+        for (std::size_t j = 0; j < n; ++j) out[j][i] = converted.*fields.member[quantities[j]];
       }
     });
   }
-  for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
-    outputs[q].attr("flags").attr("writeable") = false;
-  }
+  for (std::size_t j = 0; j < n; ++j) outputs[j].attr("flags").attr("writeable") = false;
   return outputs;
 }
 
@@ -109,10 +121,13 @@ PYBIND11_MODULE(_core, m) {
   bind_kernels(m);
   bind_catalogue(m);
   bind_day(m);
+  bind_quantity_names(m);
   m.def("status_summary", &status_summary, py::arg("status"),
         "(counts, first flat index) of each status");
   m.def("to_us_customary", &to_us_customary, py::arg("values"), py::arg("status"),
-        py::arg("threads"), "the quantities of a result in US customary units");
+        py::arg("threads"), py::arg("held") = py::none(),
+        "the quantities of a result in US customary units (held: the table's indices of "
+        "the quantities given, None for all)");
   m.def("quantity_table", &quantity_table,
         "(index, short name, field, description, SI unit, US unit, US per SI) per quantity");
   m.attr("min_altitude") = ussa76::min_altitude;

@@ -2,8 +2,11 @@
 
 #include <pybind11/stl.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "inputs.h"
 #include "parts.h"
@@ -22,11 +25,32 @@ void check_count(const Kernel& kernel, std::size_t given) {
   }
 }
 
+// The outputs asked for, checked: every one of the kernel's without a list.
+std::vector<std::size_t> asked_outputs(const Kernel& kernel,
+                                       const std::optional<std::vector<std::size_t>>& outputs) {
+  if (!outputs) {
+    std::vector<std::size_t> all(kernel.outputs);
+    for (std::size_t k = 0; k < kernel.outputs; ++k) all[k] = k;
+    return all;
+  }
+  std::vector<bool> seen(kernel.outputs);
+  for (std::size_t k : *outputs) {
+    if (k >= kernel.outputs || seen[k]) {
+      throw py::value_error(std::string(kernel.name) + ": outputs are distinct indices below " +
+                            std::to_string(kernel.outputs));
+    }
+    seen[k] = true;
+  }
+  return *outputs;
+}
+
 }  // namespace
 
 py::tuple run_kernel(const Kernel& kernel, const std::vector<InputArray>& inputs,
-                     const std::vector<py::ssize_t>& shape, unsigned threads) {
+                     const std::vector<py::ssize_t>& shape, unsigned threads,
+                     const std::optional<std::vector<std::size_t>>& outputs) {
   check_count(kernel, inputs.size());
+  const std::vector<std::size_t> asked = asked_outputs(kernel, outputs);
   std::size_t count = 1;
   for (py::ssize_t n : shape) {
     if (n < 0) throw py::value_error("a shape's lengths are not negative");
@@ -42,16 +66,16 @@ py::tuple run_kernel(const Kernel& kernel, const std::vector<InputArray>& inputs
     lanes.in[a] = inputs[a].data();
     lanes.step[a] = size == 1 ? 0 : 1;
   }
-  // One array per output, each a view of `shape` into one block allocated
-  // once (one mapping, as the outputs are written together), not an array
-  // with the outputs as a first axis: an input may have every dimension
-  // numpy allows.
-  py::array_t<double> block(static_cast<py::ssize_t>(kernel.outputs * count));
+  // One array per output asked for, each a view of `shape` into one block
+  // allocated once (one mapping, as the outputs are written together), not
+  // an array with the outputs as a first axis: an input may have every
+  // dimension numpy allows. The outputs not asked for stay nullptr.
+  py::array_t<double> block(static_cast<py::ssize_t>(asked.size() * count));
   double* base = block.mutable_data();
-  py::tuple outputs(kernel.outputs);
-  for (std::size_t k = 0; k < kernel.outputs; ++k) {
-    lanes.out[k] = base + k * count;
-    outputs[k] = py::array_t<double>(shape, lanes.out[k], block);
+  py::tuple arrays(asked.size());
+  for (std::size_t j = 0; j < asked.size(); ++j) {
+    lanes.out[asked[j]] = base + j * count;
+    arrays[j] = py::array_t<double>(shape, lanes.out[asked[j]], block);
   }
   py::array_t<std::int8_t> status(shape);
   lanes.status = status.mutable_data();
@@ -61,12 +85,12 @@ py::tuple run_kernel(const Kernel& kernel, const std::vector<InputArray>& inputs
       kernel.part(lanes, begin, end);
     });
   }
-  for (std::size_t k = 0; k < kernel.outputs; ++k) {
-    py::array out = outputs[k].cast<py::array>();
+  for (std::size_t j = 0; j < asked.size(); ++j) {
+    py::array out = arrays[j].cast<py::array>();
     freeze(out);
   }
   freeze(status);
-  return py::make_tuple(outputs, status);
+  return py::make_tuple(arrays, status);
 }
 
 py::tuple run_one(const Kernel& kernel, const std::vector<double>& inputs) {
@@ -101,11 +125,14 @@ void bind_kernels(py::module_& m) {
       .def(
           "__call__",
           [](const Kernel& k, const std::vector<InputArray>& inputs,
-             const std::vector<py::ssize_t>& shape, py::handle threads) {
-            return run_kernel(k, inputs, shape, thread_limit(threads));
+             const std::vector<py::ssize_t>& shape, py::handle threads,
+             const std::optional<std::vector<std::size_t>>& outputs) {
+            return run_kernel(k, inputs, shape, thread_limit(threads), outputs);
           },
           py::arg("inputs"), py::arg("shape"), py::arg("threads"),
-          "(outputs, status) over inputs broadcast to shape")
+          py::arg("outputs") = py::none(),
+          "(outputs, status) over inputs broadcast to shape; outputs=: the indices of the "
+          "outputs to compute, in the order wanted (None: all)")
       .def("one", &run_one, py::arg("inputs"), "(output floats, status) of one element")
       .def("__repr__", [](const Kernel& k) { return std::string("<kernel ") + k.name + ">"; })
       // Pickled as the module's attribute of that name, so that a task

@@ -8,6 +8,7 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <optional>
 #include <vector>
 
 #include "kernel.h"
@@ -21,9 +22,13 @@ namespace py = pybind11;
 using InputArray = py::array_t<double, py::array::c_style | py::array::forcecast>;
 
 // (tuple of the outputs, status) over `inputs` of `shape`; up to `threads`
-// threads (0: one per usable processor; see parts.h).
+// threads (0: one per usable processor; see parts.h). `outputs` are the
+// indices of the outputs asked for, each at most once, the tuple holding
+// them in that order; only those are allocated and written (none: the
+// status alone). No list: every output, in the kernel's order.
 py::tuple run_kernel(const Kernel& kernel, const std::vector<InputArray>& inputs,
-                     const std::vector<py::ssize_t>& shape, unsigned threads);
+                     const std::vector<py::ssize_t>& shape, unsigned threads,
+                     const std::optional<std::vector<std::size_t>>& outputs = std::nullopt);
 
 // (tuple of the output floats, status) of one element, with no arrays.
 py::tuple run_one(const Kernel& kernel, const std::vector<double>& inputs);

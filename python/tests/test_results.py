@@ -190,7 +190,8 @@ def test_version_and_help_show_functions_with_signatures():
         assert "threads" in inspect.signature(function).parameters
         assert "PyCapsule" not in function.__doc__
     signature = str(inspect.signature(ussa76.from_pressure))
-    assert signature == "(p, offset=0.0, *, units='si', errors='raise', threads=None)"
+    assert signature == ("(p, offset=0.0, *, units='si', quantities=None, errors='raise', "
+                         "threads=None)")
     for doc in (ussa76.at_geometric.__doc__, ussa76.from_density.__doc__):
         for word in ("not_a_number", "invalid_offset", "out_of_range", "errors", "kg/m^3"):
             assert word in doc, word

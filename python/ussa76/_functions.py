@@ -3,7 +3,7 @@ in the compiled core, the error policy applied to what it returns."""
 
 from . import _core, _docs, _inputs, _policy, _runner, _units_io
 from . import units as _units
-from ._results import State, StateArray
+from ._results import State, StateArray, held_indices
 from ._table import Status
 
 # What an offset must be: the library's sentence.
@@ -50,7 +50,19 @@ _KIND = {"at_geometric": "Z", "at_geopotential": "H", "at_geometric_feet": "Z",
          "at_geopotential_feet": "H", "from_pressure": "p", "from_density": "rho"}
 
 
-def _run(kernel, param, x, offset, errors, threads, units="si"):
+# The kernels of the altitude functions on the library's batch path, for
+# results of some quantities alone (quantities=).
+_COLUMNS = {"at_geometric": _core.at_geometric_columns,
+            "at_geopotential": _core.at_geopotential_columns,
+            "at_geometric_feet": _core.at_geometric_feet_columns,
+            "at_geopotential_feet": _core.at_geopotential_feet_columns}
+
+
+def _run(kernel, param, x, offset, errors, threads, units="si", quantities=None):
+    held = held_indices(quantities)
+    kind = _KIND[kernel.name.replace("_us", "")]
+    if held is not None:
+        kernel = _COLUMNS.get(kernel.name, kernel)
     named = [(param, x), ("offset", offset)]
     registry = None
     if (type(x) not in _PLAIN or type(offset) not in _PLAIN) and (
@@ -62,50 +74,54 @@ def _run(kernel, param, x, offset, errors, threads, units="si"):
         edge, named = _units_io.arguments(
             named, {param: (dimension, unit), "offset": ("temperature_difference", "K")}, "si")
         registry = edge.registry
-    outcome = _runner.run(kernel, FAMILY, named, ("", "K"), errors, threads)
+    outcome = _runner.run(kernel, FAMILY, named, ("", "K"), errors, threads, outputs=held)
     if outcome.scalar:
         if isinstance(outcome.status, int):  # the path of Python numbers
-            state = State._make(outcome.values, outcome.status, units)
+            state = State._make(outcome.values, outcome.status, units, held)
         else:
-            state = State([float(v) for v in outcome.values], int(outcome.status), units)
+            state = State._make(tuple(float(v) for v in outcome.values), int(outcome.status),
+                                units, held)
         state._registry = registry
         return state
     first = None
     if outcome.first is not None:
         name, unit = kernel.input_range[:2]
-        first = (_KIND[kernel.name.replace("_us", "")], unit, name, outcome.first)
+        first = (kind, unit, name, outcome.first)
     if outcome.labels is not None or outcome.lazy:
         registry = None
     return StateArray._make(outcome.values, outcome.status, outcome.labels, first,
-                            _units=units, _registry=registry)
+                            _units=units, _registry=registry, _held=held)
 
 
-def at_geometric(z, offset=0.0, *, errors="raise", threads=None):
-    return _run(_core.at_geometric, "z", z, offset, errors, threads)
+def at_geometric(z, offset=0.0, *, quantities=None, errors="raise", threads=None):
+    return _run(_core.at_geometric, "z", z, offset, errors, threads, quantities=quantities)
 
 
-def at_geopotential(h, offset=0.0, *, errors="raise", threads=None):
-    return _run(_core.at_geopotential, "h", h, offset, errors, threads)
+def at_geopotential(h, offset=0.0, *, quantities=None, errors="raise", threads=None):
+    return _run(_core.at_geopotential, "h", h, offset, errors, threads, quantities=quantities)
 
 
-def at_geometric_feet(z, offset=0.0, *, errors="raise", threads=None):
-    return _run(_core.at_geometric_feet, "z", z, offset, errors, threads)
+def at_geometric_feet(z, offset=0.0, *, quantities=None, errors="raise", threads=None):
+    return _run(_core.at_geometric_feet, "z", z, offset, errors, threads,
+                quantities=quantities)
 
 
-def at_geopotential_feet(h, offset=0.0, *, errors="raise", threads=None):
-    return _run(_core.at_geopotential_feet, "h", h, offset, errors, threads)
+def at_geopotential_feet(h, offset=0.0, *, quantities=None, errors="raise", threads=None):
+    return _run(_core.at_geopotential_feet, "h", h, offset, errors, threads,
+                quantities=quantities)
 
 
-def from_pressure(p, offset=0.0, *, units="si", errors="raise", threads=None):
+def from_pressure(p, offset=0.0, *, units="si", quantities=None, errors="raise", threads=None):
     us = _inputs.choice(units, "units", ("si", "us")) == "us"
     return _run(_core.from_pressure_us if us else _core.from_pressure, "p", p, offset, errors,
-                threads, units)
+                threads, units, quantities)
 
 
-def from_density(rho, offset=0.0, *, units="si", errors="raise", threads=None):
+def from_density(rho, offset=0.0, *, units="si", quantities=None, errors="raise",
+                 threads=None):
     us = _inputs.choice(units, "units", ("si", "us")) == "us"
     return _run(_core.from_density_us if us else _core.from_density, "rho", rho, offset,
-                errors, threads, units)
+                errors, threads, units, quantities)
 
 
 def to_us_customary(state, *, threads=None):

@@ -41,8 +41,9 @@ class Outputs:
             status = np.asarray(status, dtype=np.int8)
             values = [np.asarray(v, dtype=np.float64) for v in values]
         name = type(self).__name__
-        if len(values) != len(self.OUTPUTS) or any(v.shape != status.shape for v in values):
-            raise ValueError(f"a {name} holds one array per output ({len(self.OUTPUTS)}), "
+        count = self._count()
+        if len(values) != count or any(v.shape != status.shape for v in values):
+            raise ValueError(f"a {name} holds one array per output ({count}), "
                              "each of the status' shape")
         if not lazy and status.size:
             low, high = int(status.min()), int(status.max())
@@ -110,6 +111,11 @@ class Outputs:
 
     def _output(self, k):
         return self._values[k]
+
+    def _count(self):
+        """How many outputs this result holds: every one of OUTPUTS, unless
+        a subclass holds only some."""
+        return len(self.OUTPUTS)
 
     def _indexed(self, key):
         """(values, status, labels, first) of self[key]."""

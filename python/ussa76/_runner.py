@@ -46,10 +46,12 @@ class Outcome:
         self.lazy = lazy
 
 
-def run(kernel, family, named, units, errors, threads, first=0):
+def run(kernel, family, named, units, errors, threads, first=0, outputs=None):
     """The Outcome of `kernel` over `named`, a list of (name, argument),
     whose units (for messages) are `units`; argument `first` is the input
-    a result may make its coordinate."""
+    a result may make its coordinate. `outputs`, a tuple of the kernel's
+    output indices, computes those alone (the Outcome's values are theirs,
+    in that order); None computes every output."""
     if errors != "raise" and errors != "nan":
         _inputs.choice(errors, "errors", _policy.ERRORS)
     if threads is None:
@@ -61,14 +63,18 @@ def run(kernel, family, named, units, errors, threads, first=0):
             # the general path, which words the message.
             values, status = kernel.one([float(v) for _, v in named])
             if status not in family.failed or errors == "nan":
+                if outputs is not None:
+                    values = tuple(values[k] for k in outputs)
                 return Outcome(values, status, True)
     names = tuple(name for name, _ in named)
     args = [value for _, value in named]
-    block = functools.partial(_block, kernel, family, names, tuple(units), errors, threads)
+    block = functools.partial(_block, kernel, family, names, tuple(units), errors, threads,
+                              outputs=outputs)
+    count = kernel.outputs if outputs is None else len(outputs)
     if any(_labels.is_dataarray(v) for v in args):
-        return _run_xarray(block, kernel, names, args, threads, first)
+        return _run_xarray(block, count, names, args, threads, first)
     if any(_labels.is_dask(v) for v in args):
-        return _run_dask(block, kernel, names, args, threads)
+        return _run_dask(block, count, names, args, threads)
     index = None
     if any(_labels.is_series(v) for v in args):
         args, index = _labels.align_series(args)
@@ -87,23 +93,42 @@ def run(kernel, family, named, units, errors, threads, first=0):
                    data if data.shape == shape and index is None else None)
 
 
-def _block(kernel, family, names, units, errors, threads, *args, shape=None, scalar=False):
-    """The outputs and status of `kernel` over `args` (numpy arrays, or
-    anything real_input takes): the body of every path."""
+def _block(kernel, family, names, units, errors, threads, *args, shape=None, scalar=False,
+           outputs=None):
+    """The outputs (those of `outputs`, or all) and status of `kernel` over
+    `args` (numpy arrays, or anything real_input takes): the body of every
+    path."""
     if shape is None:
         inputs = [_inputs.real_input(v, n) for n, v in zip(names, args)]
         args, shape = _inputs.broadcast_all([i.data for i in inputs], names)
-    outputs, status = kernel(args, list(shape), threads)
+    if outputs is None:
+        values, status = kernel(args, list(shape), threads)
+    else:
+        values, status = kernel(args, list(shape), threads, list(outputs))
     if errors == "raise":
         _policy.check(family, kernel, names, units, args, status, shape, scalar)
-    return (*outputs, status)
+    return (*values, status)
 
 
-def _dtypes(kernel):
-    return [np.float64] * kernel.outputs + [np.int8]
+def _status_alone(block, *args, **keywords):
+    """The status of a block of no outputs, as one output: xarray and dask
+    take a function of one output as giving an array, not a tuple."""
+    return block(*args, **keywords)[-1]
 
 
-def _run_xarray(block, kernel, names, args, threads, first):
+def _one_or_many(block, count):
+    return block if count else functools.partial(_status_alone, block)
+
+
+def _results(results, count):
+    return results if count else (results,)
+
+
+def _dtypes(count):
+    return [np.float64] * count + [np.int8]
+
+
+def _run_xarray(block, count, names, args, threads, first):
     xr = _labels._module("xarray")
     for name, v in zip(names, args):
         if _labels.is_series(v):
@@ -119,10 +144,10 @@ def _run_xarray(block, kernel, names, args, threads, first):
         join = xr.get_options()["arithmetic_join"]
     except (AttributeError, KeyError):
         join = "inner"
-    results = xr.apply_ufunc(
-        block, *args, output_core_dims=[()] * (kernel.outputs + 1),
+    results = _results(xr.apply_ufunc(
+        _one_or_many(block, count), *args, output_core_dims=[()] * (count + 1),
         join=join, dask="parallelized" if lazy else "forbidden",
-        output_dtypes=_dtypes(kernel), keep_attrs=False)
+        output_dtypes=_dtypes(count), keep_attrs=False), count)
     values = tuple(r.data for r in results[:-1])
     status = results[-1].data
     given = args[first]
@@ -136,10 +161,10 @@ def _lazy_threads(block, threads):
     if threads is not None:
         return block
     kernel, family, names, units, errors, _ = block.args
-    return functools.partial(_block, kernel, family, names, units, errors, 1)
+    return functools.partial(_block, kernel, family, names, units, errors, 1, **block.keywords)
 
 
-def _run_dask(block, kernel, names, args, threads):
+def _run_dask(block, count, names, args, threads):
     da = _labels._module("dask.array")
     for name, v in zip(names, args):
         if _labels.is_series(v):
@@ -159,7 +184,8 @@ def _run_dask(block, kernel, names, args, threads):
     chunks = da.broadcast_to(most, shape).chunks
     arrays = [a if a.shape == shape and a.chunks == chunks
               else da.broadcast_to(a, shape).rechunk(chunks) for a in arrays]
-    signature = ",".join(["()"] * len(arrays)) + "->" + ",".join(["()"] * (kernel.outputs + 1))
-    results = da.apply_gufunc(_lazy_threads(block, threads), signature, *arrays,
-                              output_dtypes=_dtypes(kernel), vectorize=False)
+    signature = ",".join(["()"] * len(arrays)) + "->" + ",".join(["()"] * (count + 1))
+    results = _results(da.apply_gufunc(_one_or_many(_lazy_threads(block, threads), count),
+                                       signature, *arrays, output_dtypes=_dtypes(count),
+                                       vectorize=False), count)
     return Outcome(tuple(results[:-1]), results[-1], False, None, None, True)

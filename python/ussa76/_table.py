@@ -52,9 +52,7 @@ def quantity_named(name):
         return _BY_NAME[name]
     except (KeyError, TypeError):
         pass
-    short = ", ".join(q.short_name for q in QUANTITIES)
-    raise KeyError(f"unknown quantity {name!r}; a quantity is named by its short name "
-                   f"({short}) or its attribute (temperature, density, ...)")
+    raise KeyError(_core.unknown_quantity(name))
 
 
 class NamedStatus(enum.IntEnum):
