@@ -7,7 +7,7 @@ has, so they cannot fall behind it."""
 import ast
 import sys
 from pathlib import Path
-from typing import Any, Dict, Literal, Set
+from typing import Any, Dict, Literal, Set, Tuple
 
 import numpy as np
 import pytest
@@ -58,6 +58,21 @@ def test_inverse_and_conversion() -> None:
                       ussa76.StateArray)
     info = assert_type(ussa76.quantities()[0], ussa76.QuantityInfo)
     assert isinstance(assert_type(info.unit("us"), str), str)
+
+
+def test_quantities_give_a_result_of_those_alone() -> None:
+    a = assert_type(ussa76.at_geometric([0.0, 11000.0], quantities=("T", "p", "rho")),
+                    ussa76.StateArray)
+    assert assert_type(a.held, Tuple[str, ...]) == ("T", "p", "rho")
+    assert isinstance(assert_type(a.density, NDArray[np.float64]), np.ndarray)
+    s = assert_type(ussa76.from_pressure(5e4, units="si", quantities=["Z"]), ussa76.State)
+    assert isinstance(s.geometric_altitude, float)
+    try:
+        s.temperature
+    except ussa76.MissingQuantity as missing:
+        assert isinstance(missing, KeyError)
+    else:  # pragma: no cover
+        raise AssertionError("a State of Z alone has no temperature")
 
 
 def test_air_data_values_and_statuses() -> None:

@@ -62,6 +62,18 @@ offset : float or array-like, default 0.0
     ({_core.max_temperature_offset} K) in size.
 """
 
+QUANTITIES_ARGUMENT = """\
+quantities : sequence of str or None, keyword only, default None
+    the quantities the result holds, by short name or attribute
+    (``("T", "p", "rho")``); only those are computed and allocated, for an
+    array in a fraction of the time of every quantity (the altitude
+    functions then run on the library's batch path, to the same bits).
+    The result holds them in the table's order (``s.held``) and behaves as
+    a whole one does for them; asking it for another raises
+    MissingQuantity, a KeyError naming what it holds. An unknown name is a
+    KeyError listing the names. None: every quantity.
+"""
+
 RAISES = """\
 Raises
 ------
@@ -81,7 +93,7 @@ def altitude(param, kind, unit, feet=False):
             f"Parameters\n----------\n{param} : float or array-like\n"
             f"    {kind} altitude in {unit}; the standard covers -5 km to 1000 km "
             f"geometric{' (1 ft = 0.3048 m)' if feet else ''}.\n"
-            f"{OFFSET}{ERRORS}{THREADS}\n{RESULT}\n{RAISES}\n"
+            f"{OFFSET}{QUANTITIES_ARGUMENT}{ERRORS}{THREADS}\n{RESULT}\n{RAISES}\n"
             f"Quantities\n----------\n{quantity_table()}")
 
 
@@ -94,7 +106,7 @@ def inverse(param, what, si_unit, us_unit, offset_text):
             "units : \"si\" or \"us\", keyword only, default \"si\"\n"
             f"    \"us\": the input in {us_unit} and the result in US customary units\n"
             "    (its ``units`` is \"us\").\n"
-            f"{ERRORS}{THREADS}\n"
+            f"{QUANTITIES_ARGUMENT}{ERRORS}{THREADS}\n"
             "The altitude is looked for within -5..1000 km geometric. Near 86 km the\n"
             f"standard's {what} rises by about 1e-5 relative, so a value in that sliver\n"
             "has two altitudes about 6 cm apart: the lower one is returned (always the\n"

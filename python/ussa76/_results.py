@@ -154,10 +154,11 @@ class StateArray(_outputs.Outputs):
     Every quantity is a read-only float64 array of the input's shape
     (``s.temperature``, ``s["T"]``, ``s["temperature"]``); ``status`` is an
     int8 array of that shape holding Status values and ``status_names`` the
-    same as names. Of a call with quantities= it holds those alone
-    (``held``), and asking it for another raises a KeyError naming them. Like a numpy array: ``len(s)``, ``s[i]`` (a State for a
+    same as names. Like a numpy array: ``len(s)``, ``s[i]`` (a State for a
     one-dimensional result), ``s[a:b]``, ``s[mask]``, ``s[index_array]``
-    (a StateArray), iteration; ``shape``, ``ndim``, ``size``.
+    (a StateArray), iteration; ``shape``, ``ndim``, ``size``. Of a call with
+    quantities= it holds those alone (``held``), and asking it for another
+    raises a KeyError naming them.
 
     ``to_pandas()`` gives a DataFrame, ``to_xarray()`` a Dataset with units;
     both keep a pandas index or xarray coords the input had. A StateArray
