@@ -55,6 +55,8 @@ docs:
 
 # Build the benchmarks optimised and run them; ends with the ours/baseline
 # table, then the instructions of a whole run of atmcalc against a bare C program.
+# The page against native (a JavaScript call in headless Chromium against the
+# C++ call, as a ratio in one run) is make bench-web, beside it.
 bench:
 	@tools/need-packages.sh bench
 	@cmake --preset bench --log-level=WARNING >/dev/null

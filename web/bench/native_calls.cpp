@@ -1,21 +1,26 @@
 // The native baseline of the web page's benchmark: nanoseconds per
 // ussa76::at_geometric call over the same altitudes the page's JavaScript
-// call is timed on (evenly spread over a band, every layer visited).
+// call is timed on (evenly spread over a band, every layer visited), or
+// with `day` per at_geometric call on the hydrostatic ISA+15 day.
 //
-//   web_native_calls LOW HIGH STEPS ROUNDS   prints the median ns per call
+//   web_native_calls LOW HIGH STEPS ROUNDS [day]   prints the median ns per call
+#include "ussa76/day.h"
 #include "ussa76/ussa76.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: web_native_calls LOW HIGH STEPS ROUNDS\n");
+  const bool on_day = argc == 6 && std::strcmp(argv[5], "day") == 0;
+  if (argc != 5 && !on_day) {
+    std::fprintf(stderr, "usage: web_native_calls LOW HIGH STEPS ROUNDS [day]\n");
     return 2;
   }
+  const ussa76::Day day = ussa76::Day::offset(15.0, ussa76::DayPressure::hydrostatic);
   const double low = std::atof(argv[1]);
   const double high = std::atof(argv[2]);
   const long steps = std::atol(argv[3]);
@@ -33,8 +38,13 @@ int main(int argc, char** argv) {
   for (long r = 0; r < rounds; ++r) {
     double sum = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (int s = 0; s < sweeps; ++s)
-      for (const double z : altitudes) sum += ussa76::at_geometric(z).temperature;
+    if (on_day) {
+      for (int s = 0; s < sweeps; ++s)
+        for (const double z : altitudes) sum += day.at_geometric(z).temperature;
+    } else {
+      for (int s = 0; s < sweeps; ++s)
+        for (const double z : altitudes) sum += ussa76::at_geometric(z).temperature;
+    }
     const auto stop = std::chrono::steady_clock::now();
     sink = sink + sum;
     per_call.push_back(std::chrono::duration<double, std::nano>(stop - start).count() /

@@ -83,24 +83,13 @@ export class Day {
 
   // The day at a geometric (m) or geopotential (m') altitude, or at the
   // lowest altitude where its pressure is p (Pa): a State as atGeometric's.
-  atGeometric(z) {
-    number('Day.atGeometric', 'z', z);
-    this.#use();
-    wasm.day_at_geometric(z);
-    return readState();
-  }
+  atGeometric(z) { return this.#state(wasm.day_at_geometric, number('Day.atGeometric', 'z', z)); }
+  atGeopotential(h) { return this.#state(wasm.day_at_geopotential, number('Day.atGeopotential', 'h', h)); }
+  atPressure(p) { return this.#state(wasm.day_at_pressure, number('Day.atPressure', 'p', p)); }
 
-  atGeopotential(h) {
-    number('Day.atGeopotential', 'h', h);
+  #state(query, x) {
     this.#use();
-    wasm.day_at_geopotential(h);
-    return readState();
-  }
-
-  atPressure(p) {
-    number('Day.atPressure', 'p', p);
-    this.#use();
-    wasm.day_at_pressure(p);
+    query(x);
     return readState();
   }
 
