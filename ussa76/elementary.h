@@ -15,10 +15,15 @@
 // once.
 //
 // log: x = 2^e·m with m in [0.705, 1.41); c, the 13-bit reciprocal of the
-// centre of m's interval, makes r = m·c - 1 exact as a sum of two doubles
-// (m split into 40 and 13 bits); ln x = e·ln 2 - ln c + log1p(r), |r| <= 2^-8
-// + 2^-13, log1p by its Taylor polynomial of degree 8. e·ln2's head and
-// -ln c's head add exactly; the sum is kept as hi + lo, which pow uses whole.
+// centre of m's interval (256 of them), makes r = m·c - 1 exact as a sum of
+// two doubles (m split into a head of 20 bits and the rest); ln x = e·ln 2
+// - ln c + log1p(r), |r| <= 2^-9 + 2^-13, log1p by its Taylor polynomial of
+// degree 7. e·ln2's head, -ln c's head and r's head add exactly.
+//
+// pow: exp(y·ln x), ln x carried to about 2^-72 (log1p's square term
+// exact, the polynomial to degree 8) with a head of 27 bits, so that y·ln x
+// is a product exact in one multiplication plus a small tail: no Dekker
+// products, and the power's only large error is exp's last rounding.
 #ifndef USSA76_ELEMENTARY_H
 #define USSA76_ELEMENTARY_H
 
@@ -137,54 +142,65 @@ USSA76_ELEMENTARY_INLINE double exp(double x) noexcept { return exp_of_sum(x, 0.
 
 // ln x as hi + lo, for a positive normal finite x; `exponent_shift` is
 // subtracted from the exponent (52 where the caller scaled a subnormal up).
-// Near 1, lo is only about 2^-9 of hi, so its own rounding is 2^-62 of the
-// whole: enough for log, not for pow's y·ln x up to 700. `precise` adds the
-// series' leading term -q^2/2 exactly, the first-order effect of r_lo and
-// the series' ninth term, for about 2^-70.
+// Plain, hi is exact and lo about 2^-9 of it at most: enough for log. For
+// pow's y·ln x up to 700, `precise` carries ln x to about 2^-72 of itself
+// with hi of 27 significant bits, so that hi times a 26-bit head of y is
+// exact in one multiplication.
 template <bool precise>
 USSA76_ELEMENTARY_INLINE DoubleDouble log_parts(double x, double exponent_shift) noexcept {
   const std::uint64_t x_bits = bits_of(x);
   const std::uint64_t u = x_bits + (std::uint64_t{1024} << 52) - log_offset;
-  const std::uint64_t e_biased = u >> 52;  // e + 1024
-  const std::uint64_t i = (u >> (52 - table_bits)) & (table_size - 1);
-  const std::uint64_t m_bits = x_bits - (e_biased << 52) + (std::uint64_t{1024} << 52);
-  const double m = from_bits(m_bits);
+  // u's top 12 bits are e + 1024 and the next 8 the interval's index.
+  const std::uint64_t interval = u >> (52 - log_table_bits);
+  const std::uint64_t i = interval & (log_table_size - 1);
+  const double m = from_bits((u & ((std::uint64_t{1} << 52) - 1)) + log_offset);
   // e as a double without an integer conversion: 2^52 + e_biased, less 2^52.
-  const double e = (from_bits(0x4330000000000000u | e_biased) - (0x1p52 + 1024.0)) - exponent_shift;
-  // r = m·c - 1 exactly, as r_hi + r_lo.
-  const double c = log_table.reciprocal[i];
-  const double m_head = from_bits(m_bits & ~std::uint64_t{0x1FFF});
-  const double m_tail = m - m_head;
-  // Both sums below are exact by Dekker's fast two-sum, as the first term's
-  // last bit lies at or above the second's: m_head·c - 1 is a multiple of
-  // 2^-53 and m_tail·c of 2^-66, below 2^-40; t is a multiple of 2^-42 and
-  // r_hi below 2^-7 (last bit at most 2^-60).
-  const DoubleDouble r = fast_two_sum(m_head * c - 1.0, m_tail * c);
-  const double t = e * ln2_head + log_table.minus_log_hi[i];  // exact
-  const DoubleDouble head = fast_two_sum(t, r.hi);
-  const double q = r.hi;
+  const double e =
+      (from_bits(0x4330000000000000u | (u >> 52)) - (0x1p52 + 1024.0)) - exponent_shift;
+  const LogEntry& entry = log_table.entry[i];
+  const double c = entry.reciprocal;
+  // r = m·c - 1 exactly, as r_hi + r_lo: m's head of at most 21 bits times
+  // c's 13 is exact, and so is the difference from 1 (the product is within
+  // 2^-8 of it); m's tail, below 2^-20, times c is exact too. For log
+  // itself, x in the interval around 1 has m's head m whole and r_hi = x - 1,
+  // so that no tail is left to be rounded beside a small head.
+  std::uint64_t head_mask = log_head_mask;
+  if constexpr (!precise) {
+    constexpr std::uint64_t around_one = (std::uint64_t{1024} << log_table_bits) + log_centre_index;
+    head_mask = interval == around_one ? ~std::uint64_t{0} : head_mask;
+  }
+  const double m_head = from_bits(bits_of(m) & head_mask);
+  const double r_hi = m_head * c - 1.0;
+  const double r_lo = (m - m_head) * c;
+  const double q = r_hi + r_lo;  // |q| <= 2^-8.9
+  // e·ln2's head and -ln c's head are multiples of 2^-42 below 2^10, and so
+  // is r_hi (a multiple of 2^-33, or ln c = 0 and e = 0): both sums exact.
+  const double head = (e * ln2_head + entry.minus_log_hi) + r_hi;
+  const double low = entry.minus_log_lo + e * ln2_tail;
   const double q2 = q * q;
   const double q4 = q2 * q2;
-  const double low = log_table.minus_log_lo[i] + e * ln2_tail;
   if constexpr (precise) {
-    const DoubleDouble square = two_product(q, q);
-    const DoubleDouble lead = fast_two_sum(head.hi, -0.5 * square.hi);
-    // log1p(q) - q + q^2/2 to degree 9 (the tenth term, below 2^-75 of
-    // ln x, is left), by Estrin's scheme.
+    // log1p(r) = r - r_hi^2/2 - r_lo·(r_hi + r_lo/2) + q^3/3 - q^4/4 ...,
+    // with r_hi^2 exact (26 bits). ln x's 27-bit head is taken from the sum
+    // of the large parts; what the head leaves of them is exact, as every
+    // part is a multiple of 2^-67 and the rest is below 2^-15.
+    const double half_square = (-0.5 * r_hi) * r_hi;
+    const double sum = (head + half_square) + r_lo;
+    const double hi = from_bits(bits_of(sum) & ~((std::uint64_t{1} << 26) - 1));
+    const double left = ((head - hi) + half_square) + r_lo;
+    const double cross = r_lo * (r_hi + 0.5 * r_lo);
+    // log1p(q) - q + q^2/2 to degree 8 (the ninth term is below 2^-74 of
+    // ln x), by Estrin's scheme.
     const double rest = q2 * q *
                         (((1.0 / 3 + q * -0.25) + q2 * (0.2 + q * (-1.0 / 6))) +
-                         q4 * ((1.0 / 7 + q * -0.125) + q2 * (1.0 / 9)));
-    // log1p(q + r_lo) = log1p(q) + r_lo·(1 - q) to well below the last bit.
-    const double tail =
-        lead.lo + (head.lo + ((-0.5 * square.lo + r.lo * (1.0 - q)) + (low + rest)));
-    return {lead.hi, tail};
+                         q4 * (1.0 / 7 + q * -0.125));
+    return {hi, left + (low + (rest - cross))};
   }
-  // log1p(q) - q by Estrin's scheme.
+  // log1p(q) - q to degree 7 (the eighth term is below 2^-65 of ln x), by
+  // Estrin's scheme.
   const double series =
-      q2 * (((-0.5 + q * (1.0 / 3)) + q2 * (-0.25 + q * 0.2)) +
-            q4 * ((-1.0 / 6 + q * (1.0 / 7)) + q2 * -0.125));
-  const double tail = head.lo + (r.lo + (low + series));
-  return {head.hi, tail};
+      q2 * (((-0.5 + q * (1.0 / 3)) + q2 * (-0.25 + q * 0.2)) + q4 * (-1.0 / 6 + q * (1.0 / 7)));
+  return {head, r_lo + (low + series)};
 }
 
 // log of zero, a subnormal, a negative number, infinity or NaN.
@@ -213,14 +229,15 @@ USSA76_ELEMENTARY_INLINE double log(double x) noexcept {
   return log_edges(x);
 }
 
-// y·ln x as head + tail to about 2^-70, for a positive normal finite x.
+// y·ln x as head + tail to about 2^-70, for a positive normal finite x: y's
+// 26-bit head times ln x's 27-bit head is exact, and the rest is below
+// 2^-25 of the product.
 USSA76_ELEMENTARY_INLINE DoubleDouble log_product(double x, double y,
                                                   double exponent_shift = 0.0) noexcept {
-  // hi the double nearest ln x, so that y·lo is below the product's last bit.
-  const DoubleDouble parts = log_parts<true>(x, exponent_shift);
-  const DoubleDouble l = fast_two_sum(parts.hi, parts.lo);
-  const DoubleDouble p = two_product(y, l.hi);
-  return {p.hi, p.lo + y * l.lo};
+  const DoubleDouble l = log_parts<true>(x, exponent_shift);
+  const double y_hi = from_bits(bits_of(y) & ~((std::uint64_t{1} << 27) - 1));
+  const double y_lo = y - y_hi;
+  return {y_hi * l.hi, y_lo * l.hi + y * l.lo};
 }
 
 // x^y for a subnormal, zero, negative, infinite or NaN base.

@@ -3,7 +3,7 @@
 // comes from another program's table.
 //
 // exp: 2^(j/128), j = 0..127, as hi + lo (Tang's table-driven method).
-// log: for 128 intervals of the mantissa m in [0.705, 1.41), one reciprocal
+// log: for 256 intervals of the mantissa m in [0.705, 1.41), one reciprocal
 // c of the interval's centre rounded to 13 bits, so that m·c is exact after m
 // is split in two, and -ln c as hi + lo, hi a multiple of 2^-42 so that it
 // adds exactly to a whole number times ln 2's own 42-bit head.
@@ -16,6 +16,7 @@
 
 namespace ussa76::detail::elementary {
 
+// exp's table: 2^(j/128).
 constexpr int table_bits = 7;
 constexpr int table_size = 1 << table_bits;
 
@@ -50,8 +51,14 @@ constexpr DoubleDouble log_series(double y) noexcept {
   const DoubleDouble u2 = multiply(u, u);
   DoubleDouble term = u;
   DoubleDouble sum = u;
+  // Until the terms fall below 2^-110 of the sum: |u| <= 0.18, so at most
+  // 23 of them (fewer near 1, which keeps the work within what compilers
+  // evaluate at compile time).
   for (int k = 1; k <= 32; ++k) {
     term = multiply(term, u2);
+    const double size = term.hi < 0.0 ? -term.hi : term.hi;
+    const double whole = sum.hi < 0.0 ? -sum.hi : sum.hi;
+    if (size <= whole * 0x1p-110) break;
     sum = add(sum, divide(term, {2.0 * k + 1.0, 0.0}));
   }
   return {2.0 * sum.hi, 2.0 * sum.lo};
@@ -75,26 +82,38 @@ constexpr ExpTable make_exp_table() noexcept {
 }
 
 // The log's intervals, by the bits of x: the interval of index i holds the
-// doubles whose bit patterns lie in [log_offset + i·2^45, log_offset +
-// (i+1)·2^45) once the exponent is taken out. Interval 75 is centred on 1.0,
+// doubles whose bit patterns lie in [log_offset + i·2^44, log_offset +
+// (i+1)·2^44) once the exponent is taken out. Interval 150 is centred on 1.0,
 // so that near 1 the reduction leaves x - 1 itself (c = 1, ln c = 0).
-constexpr int log_centre_index = 75;
+constexpr int log_table_bits = 8;
+constexpr int log_table_size = 1 << log_table_bits;
+constexpr int log_centre_index = 150;
 constexpr std::uint64_t bits_of_one = 0x3FF0000000000000u;
-constexpr std::uint64_t log_interval_bits = std::uint64_t{1} << (52 - table_bits);
+constexpr std::uint64_t log_interval_bits = std::uint64_t{1} << (52 - log_table_bits);
 constexpr std::uint64_t log_offset =
     bits_of_one - log_centre_index * log_interval_bits - log_interval_bits / 2;
 
+// m's head for the exact reduction: the bits of m above 2^-20 (2^-21 below
+// 1), so that the head times a 13-bit c is exact and m·c - 1's head has at
+// most 26 bits (its square is exact too).
+constexpr std::uint64_t log_head_mask = ~((std::uint64_t{1} << 32) - 1);
+
+struct LogEntry {
+  double reciprocal;    // c_i, 13 significant bits
+  double minus_log_hi;  // -ln c_i rounded to a multiple of 2^-42
+  double minus_log_lo;  // the rest
+  double unused;        // so that an entry is 32 bytes, one load of a line
+};
+
 struct LogTable {
-  double reciprocal[table_size];  // c_i, 13 significant bits
-  double minus_log_hi[table_size];  // -ln c_i rounded to a multiple of 2^-42
-  double minus_log_lo[table_size];  // the rest
+  LogEntry entry[log_table_size];
 };
 
 // The centre of interval i: above 1 the doubles are spaced 2^-52, below it
-// 2^-53, so one interval is 2^-7 wide above and 2^-8 below.
+// 2^-53, so one interval is 2^-8 wide above and 2^-9 below.
 constexpr double log_interval_centre(int i) noexcept {
   const int d = i - log_centre_index;
-  return d >= 0 ? 1.0 + d / 128.0 : 1.0 + d / 256.0;
+  return d >= 0 ? 1.0 + d / 256.0 : 1.0 + d / 512.0;
 }
 
 // c rounded to 13 significant bits: c lies in [0.7, 1.42].
@@ -106,13 +125,11 @@ constexpr int ln2_head_bits = 42;
 
 constexpr LogTable make_log_table() noexcept {
   LogTable t{};
-  for (int i = 0; i < table_size; ++i) {
+  for (int i = 0; i < log_table_size; ++i) {
     const double c = thirteen_bits(1.0 / log_interval_centre(i));
     const DoubleDouble minus_log = negate(log_series(c));
     const double hi = round_to_multiple(minus_log.hi, ln2_head_bits);
-    t.reciprocal[i] = c;
-    t.minus_log_hi[i] = hi;
-    t.minus_log_lo[i] = (minus_log.hi - hi) + minus_log.lo;
+    t.entry[i] = {c, hi, (minus_log.hi - hi) + minus_log.lo, 0.0};
   }
   return t;
 }
@@ -132,9 +149,9 @@ inline constexpr double ln2_by_n_head = round_to_multiple(ln2_by_n, 42);
 inline constexpr double ln2_by_n_tail = (ln2_by_n - ln2_by_n_head) + ln2.lo / table_size;
 inline constexpr double n_by_ln2 = table_size / ln2.hi;
 
-static_assert(log_table.reciprocal[log_centre_index] == 1.0 &&
-                  log_table.minus_log_hi[log_centre_index] == 0.0 &&
-                  log_table.minus_log_lo[log_centre_index] == 0.0,
+static_assert(log_table.entry[log_centre_index].reciprocal == 1.0 &&
+                  log_table.entry[log_centre_index].minus_log_hi == 0.0 &&
+                  log_table.entry[log_centre_index].minus_log_lo == 0.0,
               "the interval around 1 reduces x to x - 1 itself");
 static_assert(exp_table.hi[0] == 1.0 && exp_table.lo[0] == 0.0, "2^0 is 1");
 
