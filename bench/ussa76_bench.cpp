@@ -52,6 +52,9 @@ const bool registered = [] {
           sweep<library, lower_altitude, kSteps>, 3.0);
   compare("ussa76 below 86 km", sweep<library, lower_altitude, kSteps>, "walking layers",
           sweep<lower_walking_the_layers, lower_altitude, kSteps>, 1.0);
+  compare("ussa76 below 86 km, own exp and pow", sweep<library, lower_altitude, kSteps>,
+          "C library exp and pow",
+          sweep<lower_with_system_functions, lower_altitude, kSteps>, 1.0);
   compare("ussa76 upper, tables", sweep<library, upper_altitude, kIntegrationSteps>, "integrating",
           sweep<upper_integrating, upper_altitude, kIntegrationSteps>, 0.01);
   single("ussa76 from_pressure 86..1000 km (per call, with at_geometric)", pressure_altitude);
