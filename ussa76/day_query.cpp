@@ -49,7 +49,9 @@ const DaySegment& segment_of_pressure(const DaySegment* s, std::size_t n, double
 State state_in(const DaySegment& s, double z, double h, double p) noexcept {
   using detail::gas_constant;
   using detail::M0;
-  const double t = detail::segment_temperature(s, h);
+  // A dry or humid segment's temperature is its line's, inline.
+  const double t = s.kind == SegmentKind::molar ? detail::segment_temperature(s, h)
+                                                : detail::line_temperature(s, h);
   double tm = t, molar_mass = M0, density;
   if (s.kind == SegmentKind::molar) {
     const double r = detail::segment_ratio(s, z);
@@ -90,14 +92,21 @@ double own_pressure(const DaySegment& s, double h) noexcept {
 
 DayValue value_of(Status status) noexcept { return {status, State::nan}; }
 
+// v within [lo, hi], NaN to lo, as std::fmin(std::fmax(v, lo), hi) gives
+// it for these bounds, by comparisons (fmin and fmax are library calls).
+inline double clamp(double v, double lo, double hi) noexcept {
+  v = v >= lo ? v : lo;
+  return v <= hi ? v : hi;
+}
+
 }  // namespace
 
 State Day::at_geopotential(double metres) const noexcept {
   if (status_ != DayStatus::ok) return detail::unavailable(Status::invalid_offset);
   if (std::isnan(metres)) return detail::unavailable(Status::not_a_number);
   if (!(metres >= bottom_ && metres <= top_)) return detail::unavailable(Status::out_of_range);
-  const double z = std::fmin(std::fmax(detail::geometric_from_geopotential(metres), min_altitude),
-                             detail::upper_boundary);
+  const double z = clamp(detail::geometric_from_geopotential(metres), min_altitude,
+                         detail::upper_boundary);
   if (held_) return detail::lower_state(z, metres, offset_);
   const DaySegment& s = segment_of(segments_.get(), count_, metres);
   return state_in(s, z, metres, own_pressure(s, metres));
@@ -136,10 +145,10 @@ State Day::at_pressure(double pascals) const noexcept {
   }
   const DaySegment& s = segment_of_pressure(segments_.get(), count_, pascals);
   h = s.kind == SegmentKind::dry
-          ? std::fmin(std::fmax(detail::dry_altitude(s, pascals, s.pressure), s.base), s.top)
+          ? clamp(detail::dry_altitude(s, pascals, s.pressure), s.base, s.top)
           : detail::altitude_in(s, pascals, s.pressure);
-  const double z = std::fmin(std::fmax(detail::geometric_from_geopotential(h), min_altitude),
-                             detail::upper_boundary);
+  const double z = clamp(detail::geometric_from_geopotential(h), min_altitude,
+                         detail::upper_boundary);
   return state_in(s, z, h, pascals);
 }
 
