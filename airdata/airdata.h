@@ -262,6 +262,74 @@ Airspeeds airspeeds_at_geometric(Speed given, double speed, double geometric_alt
                                  double temperature_offset) noexcept;
 
 // ---------------------------------------------------------------------------
+// Over arrays
+//
+// The same functions over n elements at once, into columns the caller
+// provides (a structure of arrays). Element i of every column is the single
+// call's answer for element i of the inputs, to the bit: the same value and
+// status (NaN with the status where the call fails). A column left nullptr
+// is neither computed nor written; inputs and columns must not overlap.
+// Nothing is allocated. The loops run in chunks on the stack, each as one
+// pass without branches where the relations allow, which the compiler
+// vectorises, for the processor the program runs on (chosen at run time).
+
+// The airspeeds' outputs, in the order of Airspeeds' fields.
+enum class Output : unsigned char {
+  cas = 0,
+  eas = 1,
+  tas = 2,
+  mach = 3,
+  impact_pressure = 4,
+  dynamic_pressure = 5,
+};
+constexpr std::size_t output_count = 6;
+
+// Where the airspeeds of n elements go: output[k] is Output k's column.
+// Asking fewer outputs costs less: TAS and Mach alone skip the calibrated
+// airspeed's inverse and the impact pressure.
+struct AirspeedColumns {
+  Status* status = nullptr;
+  double* output[output_count] = {};
+};
+
+// airspeeds(given, speed[i], static_pressure[i], temperature[i]), i < n.
+void airspeeds(Speed given, const double* speed, const double* static_pressure,
+               const double* temperature, std::size_t n, const AirspeedColumns& out) noexcept;
+// airspeeds_at_pressure_altitude(given, speed[i], pressure_altitude[i],
+// temperature_offset[i]), i < n.
+void airspeeds_at_pressure_altitude(Speed given, const double* speed,
+                                    const double* pressure_altitude,
+                                    const double* temperature_offset, std::size_t n,
+                                    const AirspeedColumns& out) noexcept;
+// airspeeds_at_geometric(given, speed[i], geometric_altitude[i],
+// temperature_offset[i]), i < n.
+void airspeeds_at_geometric(Speed given, const double* speed, const double* geometric_altitude,
+                            const double* temperature_offset, std::size_t n,
+                            const AirspeedColumns& out) noexcept;
+
+// Where the Values of n elements go.
+struct ValueColumns {
+  Status* status = nullptr;
+  double* value = nullptr;
+};
+
+// Altimetry and density altitude of element i of the inputs, i < n.
+void pressure_altitude(const double* static_pressure, std::size_t n,
+                       const ValueColumns& out) noexcept;
+void standard_pressure(const double* pressure_altitude, std::size_t n,
+                       const ValueColumns& out) noexcept;
+void standard_temperature(const double* pressure_altitude, std::size_t n,
+                          const ValueColumns& out) noexcept;
+void altimeter_setting(const double* station_pressure, const double* station_elevation,
+                       std::size_t n, const ValueColumns& out) noexcept;
+void indicated_altitude(const double* static_pressure, const double* altimeter_setting,
+                        std::size_t n, const ValueColumns& out) noexcept;
+void pressure_altitude_from_indicated(const double* indicated_altitude,
+                                      const double* altimeter_setting, std::size_t n,
+                                      const ValueColumns& out) noexcept;
+void density_altitude(const double* density, std::size_t n, const ValueColumns& out) noexcept;
+
+// ---------------------------------------------------------------------------
 // Units
 //
 // One table of the units pilots and engineers type, with exact factors. A

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "airdata/airdata.h"
+#include "airdata/airspeed_forms.h"
 #include "airdata/pitot.h"
 #include "airdata/standard.h"
 #include "ussa76/ussa76.h"
@@ -25,13 +26,7 @@ using detail::M0;
 using detail::p0;
 using detail::T0;
 
-// a² per kelvin, gamma·R*/M0, m²/(s² K): a product of constants, so that a
-// call multiplies instead of dividing.
-constexpr double sound_per_kelvin = gamma * gas_constant / M0;
-
-double speed_of_sound(double temperature) noexcept {
-  return std::sqrt(sound_per_kelvin * temperature);
-}
+using detail::speed_of_sound;
 double sea_level_speed_of_sound() noexcept { return speed_of_sound(T0); }
 
 Airspeeds failed(Status status) noexcept {
@@ -49,20 +44,11 @@ Status check_speed(double speed) noexcept {
   return Status::ok;
 }
 
-// A Mach number found from another speed may come out a few roundings above
-// max_mach when that speed belongs to max_mach itself; within this relative
-// margin it is max_mach. A Mach given as such is held to max_mach exactly.
-constexpr double rounding_margin = 1e-14;
-
-// An impact ratio q_c/p beyond any within max_mach (f(5) = 31.7; 64 is
-// about Mach 7.1).
-constexpr double impact_ratio_guard = 64.0;
-
 // The flight Mach (from a speed other than Mach) if it is within max_mach,
 // else NaN.
 double within_limit(double mach) noexcept {
   if (mach <= max_mach) return mach;
-  return mach <= max_mach * (1.0 + rounding_margin) ? max_mach : std::numeric_limits<double>::quiet_NaN();
+  return mach <= detail::max_mach_with_margin ? max_mach : std::numeric_limits<double>::quiet_NaN();
 }
 
 // The airspeeds at a checked pressure and temperature from a checked speed.
@@ -91,7 +77,7 @@ Airspeeds evaluate(Speed given, double speed, double p, double temperature) noex
       // sees them (an infinite one has no Newton step); within_limit below
       // draws the line itself.
       const double ratio = calibrated_impact / p;
-      if (!(ratio <= impact_ratio_guard)) return failed(Status::out_of_range);
+      if (!(ratio <= detail::impact_ratio_guard)) return failed(Status::out_of_range);
       mach = detail::mach_of_impact_ratio(ratio);
       break;
     }
@@ -120,7 +106,7 @@ Airspeeds evaluate(Speed given, double speed, double p, double temperature) noex
   r.tas = given == Speed::tas ? speed : mach * a;
   r.eas = given == Speed::eas ? speed : mach * a0 * std::sqrt(pressure_ratio);
   r.impact_pressure = impact;
-  r.dynamic_pressure = 0.5 * gamma * p * mach * mach;
+  r.dynamic_pressure = detail::half_gamma * p * mach * mach;
   return r;
 }
 

@@ -6,6 +6,10 @@
 // so every call succeeds and nearly half fly supersonic; the forward call
 // runs on the same altitudes. Pressure altitude against the forward call is
 // listed beside them.
+//
+// Then the calls over arrays against a loop of single calls that fills the
+// same columns: airspeeds from CAS with TAS alone asked for and with all
+// six outputs, and pressure altitude.
 #include <cstddef>
 
 #include "airdata/airdata.h"
@@ -77,9 +81,97 @@ void forward(benchmark::State& state) {
   count_calls(state, kSteps);
 }
 
+// Columns the array calls and their single-call loops both fill.
+struct Outputs {
+  double column[airdata::output_count][kSteps];
+  airdata::Status status[kSteps];
+};
+Outputs& outputs() {
+  static Outputs o;
+  return o;
+}
+
+airdata::AirspeedColumns columns_of(Outputs& o, bool all) {
+  airdata::AirspeedColumns c;
+  c.status = o.status;
+  for (std::size_t k = 0; k < airdata::output_count; ++k) {
+    if (all || k == static_cast<std::size_t>(airdata::Output::tas)) c.output[k] = o.column[k];
+  }
+  return c;
+}
+
+template <bool all>
+void single_calls_into_columns(benchmark::State& state) {
+  const Conditions& c = conditions();
+  Outputs& o = outputs();
+  for (auto _ : state) {
+    for (std::size_t k = 0; k < kSteps; ++k) {
+      const airdata::Airspeeds a =
+          airdata::airspeeds(airdata::Speed::cas, c.cas[k], c.pressure[k], c.temperature[k]);
+      o.status[k] = a.status;
+      o.column[2][k] = a.tas;
+      if (all) {
+        o.column[0][k] = a.cas;
+        o.column[1][k] = a.eas;
+        o.column[3][k] = a.mach;
+        o.column[4][k] = a.impact_pressure;
+        o.column[5][k] = a.dynamic_pressure;
+      }
+    }
+    benchmark::DoNotOptimize(o.column[2][kSteps - 1]);
+    benchmark::ClobberMemory();
+  }
+  count_calls(state, kSteps);
+}
+
+template <bool all>
+void array_call(benchmark::State& state) {
+  const Conditions& c = conditions();
+  Outputs& o = outputs();
+  const airdata::AirspeedColumns columns = columns_of(o, all);
+  for (auto _ : state) {
+    airdata::airspeeds(airdata::Speed::cas, c.cas, c.pressure, c.temperature, kSteps, columns);
+    benchmark::DoNotOptimize(o.column[2][kSteps - 1]);
+    benchmark::ClobberMemory();
+  }
+  count_calls(state, kSteps);
+}
+
+void pressure_altitude_single_calls(benchmark::State& state) {
+  const Conditions& c = conditions();
+  Outputs& o = outputs();
+  for (auto _ : state) {
+    for (std::size_t k = 0; k < kSteps; ++k) {
+      const airdata::Value h = airdata::pressure_altitude(c.pressure[k]);
+      o.status[k] = h.status;
+      o.column[0][k] = h.value;
+    }
+    benchmark::DoNotOptimize(o.column[0][kSteps - 1]);
+    benchmark::ClobberMemory();
+  }
+  count_calls(state, kSteps);
+}
+
+void pressure_altitude_array(benchmark::State& state) {
+  const Conditions& c = conditions();
+  Outputs& o = outputs();
+  for (auto _ : state) {
+    airdata::pressure_altitude(c.pressure, kSteps, {o.status, o.column[0]});
+    benchmark::DoNotOptimize(o.column[0][kSteps - 1]);
+    benchmark::ClobberMemory();
+  }
+  count_calls(state, kSteps);
+}
+
 const bool registered = [] {
   compare("airspeeds from CAS", airspeeds_from_cas, "at_geometric", forward, 1.0);
   compare("airdata pressure_altitude", pressure_altitude, "at_geometric", forward, 1.0);
+  compare("airspeeds over arrays, TAS alone", array_call<false>, "single calls",
+          single_calls_into_columns<false>, 1.0);
+  compare("airspeeds over arrays, 6 outputs", array_call<true>, "single calls",
+          single_calls_into_columns<true>, 1.0);
+  compare("pressure_altitude over arrays", pressure_altitude_array, "single calls",
+          pressure_altitude_single_calls, 1.0);
   return true;
 }();
 

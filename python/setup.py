@@ -108,8 +108,10 @@ core = Pybind11Extension(
     cxx_std=17,
     # Reals in IEEE double arithmetic in the order the formulas are written,
     # as in every other build of the library: no fused multiply-add. A large
-    # array's loop runs on threads.
-    extra_compile_args=["-ffp-contract=off", "-pthread"],
+    # array's loop runs on threads. Square roots without errno, so that the
+    # batch loops over arrays vectorise (the same IEEE roots; nothing reads
+    # errno).
+    extra_compile_args=["-ffp-contract=off", "-fno-math-errno", "-pthread"],
     extra_link_args=["-pthread"],
 )
 

@@ -1,0 +1,358 @@
+// The airspeeds over arrays. Each chunk of elements goes through two
+// passes: the first finds each element's pressure and temperature and the
+// status of the inputs checked before them (the static pressure's, or the
+// altitude's and the offset's with the standard's air there); the second,
+// one loop without branches, checks the temperature and the speed and
+// computes the outputs asked for into the caller's columns. Every choice of
+// the single call (which speed is given, the pitot relation's branch, sea
+// level's pressure, a failing element) is a select there, each branch's
+// operations the single call's in its order (pitot_forms.h,
+// airspeed_forms.h), so every element has the single call's bits.
+//
+// The second loop is to vectorise in every build that compiles this file,
+// whatever its -O level: GCC's vectoriser with its full cost model, square
+// roots without errno (the roots are the same IEEE roots), and selects that
+// assume no floating-point trap is enabled (none is).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("tree-vectorize", "vect-cost-model=dynamic", "no-math-errno", \
+                     "no-trapping-math")
+#endif
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "airdata/airdata.h"
+#include "airdata/airspeed_forms.h"
+#include "airdata/pitot_forms.h"
+#include "airdata/standard.h"
+#include "ussa76/ussa76.h"
+
+// AVX2 where the processor has it, chosen when the program starts (an
+// ifunc, by the processor's features); the default build otherwise.
+// Neither fuses a multiply and an add: the build keeps -ffp-contract=off.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__)
+#define AIRDATA_BATCH_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define AIRDATA_BATCH_CLONES
+#endif
+
+namespace airdata {
+namespace {
+
+using namespace detail;
+
+constexpr std::size_t chunk = 128;
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+constexpr std::int64_t code(Status s) { return static_cast<std::int64_t>(s); }
+
+std::uint64_t bits_of(double x) noexcept {
+  std::uint64_t u;
+  std::memcpy(&u, &x, sizeof u);
+  return u;
+}
+double from_bits(std::uint64_t u) noexcept {
+  double x;
+  std::memcpy(&x, &u, sizeof x);
+  return x;
+}
+
+// a where `first`, else b, by their bits: GCC would otherwise move the work
+// of the one not taken into a branch, which its vectoriser refuses.
+AIRDATA_FORM double choose(bool first, double a, double b) noexcept {
+  const std::uint64_t mask = std::uint64_t{0} - static_cast<std::uint64_t>(first);
+  return from_bits((bits_of(a) & mask) | (bits_of(b) & ~mask));
+}
+AIRDATA_FORM std::int64_t choose(bool first, std::int64_t a, std::int64_t b) noexcept {
+  const std::int64_t mask = -static_cast<std::int64_t>(first);
+  return (a & mask) | (b & ~mask);
+}
+
+// The first failing status of a, then b.
+AIRDATA_FORM std::int64_t first_failing(std::int64_t a, std::int64_t b) noexcept {
+  return choose(a != 0, a, b);
+}
+
+// detail::check_temperature's and check_speed's statuses, as selects.
+AIRDATA_FORM std::int64_t temperature_status(double t) noexcept {
+  std::int64_t s = choose(!(t >= min_temperature && t <= max_temperature),
+                          code(Status::out_of_range), code(Status::ok));
+  s = choose(!(t > 0.0), code(Status::invalid_input), s);
+  return choose(t != t, code(Status::not_a_number), s);
+}
+AIRDATA_FORM std::int64_t speed_status(double v) noexcept {
+  std::int64_t s = choose(v == std::numeric_limits<double>::infinity(),
+                          code(Status::out_of_range), code(Status::ok));
+  s = choose(v < 0.0, code(Status::invalid_input), s);
+  return choose(v != v, code(Status::not_a_number), s);
+}
+
+// detail::impact_ratio and mach_of_impact_ratio with both branches
+// computed and one chosen.
+AIRDATA_FORM double impact_ratio_of(double mach) noexcept {
+  return choose(mach <= 1.0, subsonic_ratio(mach), supersonic_ratio(mach));
+}
+AIRDATA_FORM double mach_of(const StartTable& below, const StartTable& above,
+                            double ratio) noexcept {
+  return choose(ratio <= sonic_impact_ratio, subsonic_mach(below, ratio),
+                supersonic_mach(above, ratio));
+}
+
+// How much of the airspeeds a loop computes: Mach, TAS and the dynamic
+// pressure always; EAS when asked; the impact pressure, and the CAS too.
+enum Level { level_speeds = 0, level_impact = 1, level_calibrated = 2 };
+
+// The chunk's second pass: element i of the speeds v, pressures p and
+// temperatures t, whose inputs checked before have status prior[i] (with p
+// and t unused where that is not ok), into the columns (each a caller's or
+// scratch).
+template <Speed given, bool with_eas, Level level>
+AIRDATA_FORM void evaluate(const double* __restrict v, const double* __restrict p,
+                           const double* __restrict t, const Status* __restrict prior,
+                           std::size_t m, const StartTable& below, const StartTable& above,
+                           double a0, double* __restrict cas_out, double* __restrict eas_out,
+                           double* __restrict tas_out, double* __restrict mach_out,
+                           double* __restrict impact_out, double* __restrict dynamic_out,
+                           Status* __restrict status_out) noexcept {
+  for (std::size_t i = 0; i < m; ++i) {
+    const double speed_in = v[i];
+    std::int64_t s = static_cast<std::int64_t>(prior[i]);
+    s = first_failing(s, temperature_status(t[i]));
+    s = first_failing(s, speed_status(speed_in));
+    // Harmless inputs where an input failed, replaced by NaN below.
+    const bool checked = s == 0;
+    const double speed = choose(checked, speed_in, 0.0);
+    const double pressure = choose(checked, p[i], p0);
+    const double temperature = choose(checked, t[i], T0);
+    // evaluate() of airspeeds.cpp.
+    const double a = speed_of_sound(temperature);
+    const double pressure_ratio = pressure / p0;
+    const bool at_sea_level_pressure = pressure == p0;
+    double found = speed;  // Speed::mach
+    double calibrated_impact = 0.0;
+    bool refused = false;
+    if constexpr (given == Speed::cas) {
+      const double calibrated_mach = speed / a0;
+      calibrated_impact = p0 * impact_ratio_of(calibrated_mach);
+      const double ratio = calibrated_impact / pressure;
+      const bool bounded = ratio <= impact_ratio_guard;
+      refused = !at_sea_level_pressure && !bounded;
+      found = choose(at_sea_level_pressure, calibrated_mach,
+                     mach_of(below, above, choose(bounded, ratio, 0.0)));
+    } else if constexpr (given == Speed::eas) {
+      found = speed / (a0 * std::sqrt(pressure_ratio));
+    } else if constexpr (given == Speed::tas) {
+      found = speed / a;
+    }
+    double mach = found;
+    if constexpr (given == Speed::mach) {
+      refused = !(found <= max_mach);
+    } else {
+      refused = refused || !(found <= max_mach_with_margin);
+      mach = choose(found <= max_mach, found, max_mach);
+    }
+    s = first_failing(s, choose(refused, code(Status::out_of_range), code(Status::ok)));
+    const bool ok = s == 0;
+    mach = choose(ok, mach, 0.0);  // a number every formula below takes
+    status_out[i] = static_cast<Status>(s);
+    mach_out[i] = choose(ok, mach, nan);
+    tas_out[i] = choose(ok, given == Speed::tas ? speed : mach * a, nan);
+    if constexpr (with_eas) {
+      eas_out[i] =
+          choose(ok, given == Speed::eas ? speed : mach * a0 * std::sqrt(pressure_ratio), nan);
+    }
+    dynamic_out[i] = choose(ok, half_gamma * pressure * mach * mach, nan);
+    if constexpr (level >= level_impact) {
+      const double impact_pressure =
+          given == Speed::cas ? calibrated_impact : pressure * impact_ratio_of(mach);
+      impact_out[i] = choose(ok, impact_pressure, nan);
+      if constexpr (level >= level_calibrated) {
+        double cas = speed;
+        if constexpr (given != Speed::cas) {
+          cas = choose(at_sea_level_pressure, a0 * mach,
+                       a0 * mach_of(below, above, impact_pressure / p0));
+        }
+        cas_out[i] = choose(ok, cas, nan);
+      }
+    }
+  }
+}
+
+#define AIRDATA_LOOP_PARAMETERS                                                               \
+  const double *v, const double *p, const double *t, const Status *prior, std::size_t m,     \
+      const StartTable &below, const StartTable &above, double a0, double *cas, double *eas, \
+      double *tas, double *mach, double *impact, double *dynamic, Status *status
+#define AIRDATA_LOOP_ARGUMENTS \
+  v, p, t, prior, m, below, above, a0, cas, eas, tas, mach, impact, dynamic, status
+
+using Loop = void (*)(AIRDATA_LOOP_PARAMETERS) noexcept;
+
+// One function per variant, each cloned for the processor (target_clones
+// takes functions, not templates).
+#define AIRDATA_LOOP(name, given, with_eas, level)                         \
+  AIRDATA_BATCH_CLONES void name(AIRDATA_LOOP_PARAMETERS) noexcept {       \
+    evaluate<Speed::given, with_eas, level>(AIRDATA_LOOP_ARGUMENTS);       \
+  }
+#define AIRDATA_LOOPS(given)                                  \
+  AIRDATA_LOOP(given##_speeds, given, false, level_speeds)          \
+  AIRDATA_LOOP(given##_speeds_eas, given, true, level_speeds)       \
+  AIRDATA_LOOP(given##_impact, given, false, level_impact)          \
+  AIRDATA_LOOP(given##_impact_eas, given, true, level_impact)       \
+  AIRDATA_LOOP(given##_calibrated, given, false, level_calibrated)  \
+  AIRDATA_LOOP(given##_calibrated_eas, given, true, level_calibrated)
+AIRDATA_LOOPS(cas)
+AIRDATA_LOOPS(eas)
+AIRDATA_LOOPS(tas)
+AIRDATA_LOOPS(mach)
+#undef AIRDATA_LOOPS
+#undef AIRDATA_LOOP
+
+// By given speed, level and EAS.
+#define AIRDATA_ROW(given)                                                               \
+  {                                                                                      \
+    {given##_speeds, given##_speeds_eas}, {given##_impact, given##_impact_eas}, {       \
+      given##_calibrated, given##_calibrated_eas                                        \
+    }                                                                                    \
+  }
+constexpr Loop loops[4][3][2] = {AIRDATA_ROW(cas), AIRDATA_ROW(eas), AIRDATA_ROW(tas),
+                                 AIRDATA_ROW(mach)};
+#undef AIRDATA_ROW
+
+bool asked(const AirspeedColumns& out, Output o) noexcept {
+  return out.output[static_cast<std::size_t>(o)] != nullptr;
+}
+
+Loop loop_for(Speed given, const AirspeedColumns& out) noexcept {
+  const Level level = asked(out, Output::cas)               ? level_calibrated
+                      : asked(out, Output::impact_pressure) ? level_impact
+                                                            : level_speeds;
+  return loops[static_cast<std::size_t>(given)][level][asked(out, Output::eas) ? 1 : 0];
+}
+
+// Every element invalid_input with every output NaN: a `given` outside Speed.
+void refuse_all(std::size_t n, const AirspeedColumns& out) noexcept {
+  for (std::size_t i = 0; i < n; ++i) {
+    if (out.status != nullptr) out.status[i] = Status::invalid_input;
+    for (double* column : out.output) {
+      if (column != nullptr) column[i] = nan;
+    }
+  }
+}
+
+// The chunks of n elements: first(start, m, p, t, prior) fills the chunk's
+// pressures and temperatures (or points p and t at the caller's) and the
+// status of what it checked; then the loop.
+template <typename First>
+void run(Speed given, const double* speed, std::size_t n, const AirspeedColumns& out,
+         First first) noexcept {
+  if (static_cast<unsigned char>(given) > 3) {
+    refuse_all(n, out);
+    return;
+  }
+  const Loop loop = loop_for(given, out);
+  const StartTable& below = subsonic_table();
+  const StartTable& above = supersonic_table();
+  const double a0 = speed_of_sound(T0);
+  double scratch[output_count][chunk];
+  Status scratch_status[chunk];
+  double p_chunk[chunk];
+  double t_chunk[chunk];
+  Status prior[chunk];
+  for (std::size_t start = 0; start < n; start += chunk) {
+    const std::size_t m = n - start < chunk ? n - start : chunk;
+    const double* p = p_chunk;
+    const double* t = t_chunk;
+    first(start, m, &p, &t, p_chunk, t_chunk, prior);
+    double* column[output_count];
+    for (std::size_t k = 0; k < output_count; ++k) {
+      column[k] = out.output[k] != nullptr ? out.output[k] + start : scratch[k];
+    }
+    Status* status = out.status != nullptr ? out.status + start : scratch_status;
+    loop(speed + start, p, t, prior, m, below, above, a0, column[0], column[1], column[2],
+         column[3], column[4], column[5], status);
+  }
+}
+
+// detail::check_pressure's status, as selects.
+AIRDATA_FORM Status pressure_status(double pascals, const Range& r) noexcept {
+  std::int64_t s = choose(!(pascals >= r.min_pressure && pascals <= r.max_pressure),
+                          code(Status::out_of_range), code(Status::ok));
+  s = choose(!(pascals > 0.0), code(Status::invalid_input), s);
+  return static_cast<Status>(choose(pascals != pascals, code(Status::not_a_number), s));
+}
+
+}  // namespace
+
+void airspeeds(Speed given, const double* speed, const double* static_pressure,
+               const double* temperature, std::size_t n, const AirspeedColumns& out) noexcept {
+  const Range& r = range();
+  run(given, speed, n, out,
+      [&](std::size_t start, std::size_t m, const double** p, const double** t, double*,
+          double*, Status* prior) noexcept {
+        *p = static_pressure + start;
+        *t = temperature + start;
+        for (std::size_t i = 0; i < m; ++i) prior[i] = pressure_status((*p)[i], r);
+      });
+}
+
+void airspeeds_at_pressure_altitude(Speed given, const double* speed,
+                                    const double* pressure_altitude,
+                                    const double* temperature_offset, std::size_t n,
+                                    const AirspeedColumns& out) noexcept {
+  run(given, speed, n, out,
+      [&](std::size_t start, std::size_t m, const double**, const double**, double* p,
+          double* t, Status* prior) noexcept {
+        for (std::size_t i = 0; i < m; ++i) {
+          const double h = pressure_altitude[start + i];
+          const double offset = temperature_offset[start + i];
+          Status s = check_altitude(h);
+          if (s == Status::ok && std::isnan(offset)) s = Status::not_a_number;
+          if (s == Status::ok && !(std::fabs(offset) <= ussa76::max_temperature_offset)) {
+            s = Status::invalid_input;
+          }
+          prior[i] = s;
+          p[i] = t[i] = 0.0;
+          if (s != Status::ok) continue;
+          const StandardAir air = standard_air(h);
+          p[i] = air.pressure;
+          t[i] = air.temperature + offset;
+        }
+      });
+}
+
+void airspeeds_at_geometric(Speed given, const double* speed, const double* geometric_altitude,
+                            const double* temperature_offset, std::size_t n,
+                            const AirspeedColumns& out) noexcept {
+  run(given, speed, n, out,
+      [&](std::size_t start, std::size_t m, const double**, const double**, double* p,
+          double* t, Status* prior) noexcept {
+        for (std::size_t i = 0; i < m; ++i) {
+          const double z = geometric_altitude[start + i];
+          const double offset = temperature_offset[start + i];
+          Status s = Status::ok;
+          if (std::isnan(z)) {
+            s = Status::not_a_number;
+          } else if (!(z >= ussa76::min_altitude && z < lower_top)) {
+            s = Status::out_of_range;
+          } else if (std::isnan(offset)) {
+            s = Status::not_a_number;
+          }
+          p[i] = t[i] = 0.0;
+          if (s == Status::ok) {
+            const ussa76::State state = ussa76::at_geometric(z, offset);
+            if (state.status != ussa76::Status::ok) {
+              s = Status::invalid_input;
+            } else {
+              p[i] = state.pressure;
+              t[i] = state.molecular_temperature;
+            }
+          }
+          prior[i] = s;
+        }
+      });
+}
+
+}  // namespace airdata
