@@ -78,7 +78,7 @@ AIRDATA_FORM std::int64_t first_failing(std::int64_t a, std::int64_t b) noexcept
 
 // detail::check_temperature's and check_speed's statuses, as selects.
 AIRDATA_FORM std::int64_t temperature_status(double t) noexcept {
-  std::int64_t s = choose(!(t >= min_temperature && t <= max_temperature),
+  std::int64_t s = choose(!((t >= min_temperature) & (t <= max_temperature)),
                           code(Status::out_of_range), code(Status::ok));
   s = choose(!(t > 0.0), code(Status::invalid_input), s);
   return choose(t != t, code(Status::not_a_number), s);
@@ -90,13 +90,36 @@ AIRDATA_FORM std::int64_t speed_status(double v) noexcept {
   return choose(v != v, code(Status::not_a_number), s);
 }
 
-// detail::impact_ratio and mach_of_impact_ratio with both branches
-// computed and one chosen.
-AIRDATA_FORM double impact_ratio_of(double mach) noexcept {
+// detail::check_pressure's status, as selects, with the range's ends
+// (read from memory once, before the loop).
+AIRDATA_FORM std::int64_t pressure_status(double pascals, double lowest, double highest) noexcept {
+  std::int64_t s = choose(!((pascals >= lowest) & (pascals <= highest)),
+                          code(Status::out_of_range), code(Status::ok));
+  s = choose(!(pascals > 0.0), code(Status::invalid_input), s);
+  return choose(pascals != pascals, code(Status::not_a_number), s);
+}
+
+// Which branches of the pitot relation a loop computes: both, each chosen
+// by a select, or only the subsonic one (the same bits wherever it is the
+// one chosen), counting the elements that needed the other.
+enum Branches { both_branches = 0, subsonic_only = 1 };
+
+// detail::impact_ratio and mach_of_impact_ratio.
+template <Branches branches>
+AIRDATA_FORM double impact_ratio_of(double mach, std::uint64_t& beyond) noexcept {
+  if constexpr (branches == subsonic_only) {
+    beyond += !(mach <= 1.0);
+    return subsonic_ratio(mach);
+  }
   return choose(mach <= 1.0, subsonic_ratio(mach), supersonic_ratio(mach));
 }
-AIRDATA_FORM double mach_of(const StartTable& below, const StartTable& above,
-                            double ratio) noexcept {
+template <Branches branches>
+AIRDATA_FORM double mach_of(const StartTable& below, const StartTable& above, double ratio,
+                            std::uint64_t& beyond) noexcept {
+  if constexpr (branches == subsonic_only) {
+    beyond += !(ratio <= sonic_impact_ratio);
+    return subsonic_mach(below, ratio);
+  }
   return choose(ratio <= sonic_impact_ratio, subsonic_mach(below, ratio),
                 supersonic_mach(above, ratio));
 }
@@ -105,21 +128,30 @@ AIRDATA_FORM double mach_of(const StartTable& below, const StartTable& above,
 // pressure always; EAS when asked; the impact pressure, and the CAS too.
 enum Level { level_speeds = 0, level_impact = 1, level_calibrated = 2 };
 
+// The status of the inputs checked before the loop: a Status, or this
+// where the loop checks the static pressure itself.
+constexpr signed char check_pressure_here = -1;
+
 // The chunk's second pass: element i of the speeds v, pressures p and
 // temperatures t, whose inputs checked before have status prior[i] (with p
 // and t unused where that is not ok), into the columns (each a caller's or
-// scratch).
-template <Speed given, bool with_eas, Level level>
-AIRDATA_FORM void evaluate(const double* __restrict v, const double* __restrict p,
-                           const double* __restrict t, const Status* __restrict prior,
-                           std::size_t m, const StartTable& below, const StartTable& above,
-                           double a0, double* __restrict cas_out, double* __restrict eas_out,
-                           double* __restrict tas_out, double* __restrict mach_out,
-                           double* __restrict impact_out, double* __restrict dynamic_out,
-                           Status* __restrict status_out) noexcept {
+// scratch). Returns how many elements needed a branch the loop left out
+// (their outputs are then to be computed again with both).
+template <Speed given, bool with_eas, Level level, Branches branches>
+AIRDATA_FORM std::uint64_t evaluate(
+    const double* __restrict v, const double* __restrict p, const double* __restrict t,
+    const signed char* __restrict prior, std::size_t m, const StartTable& below,
+    const StartTable& above, const Range& r, double a0, double* __restrict cas_out,
+    double* __restrict eas_out, double* __restrict tas_out, double* __restrict mach_out,
+    double* __restrict impact_out, double* __restrict dynamic_out,
+    Status* __restrict status_out) noexcept {
+  std::uint64_t beyond = 0;
+  const double lowest = r.min_pressure;
+  const double highest = r.max_pressure;
   for (std::size_t i = 0; i < m; ++i) {
     const double speed_in = v[i];
-    std::int64_t s = static_cast<std::int64_t>(prior[i]);
+    std::int64_t s = prior[i];
+    s = choose(s == check_pressure_here, pressure_status(p[i], lowest, highest), s);
     s = first_failing(s, temperature_status(t[i]));
     s = first_failing(s, speed_status(speed_in));
     // Harmless inputs where an input failed, replaced by NaN below.
@@ -136,12 +168,12 @@ AIRDATA_FORM void evaluate(const double* __restrict v, const double* __restrict 
     bool refused = false;
     if constexpr (given == Speed::cas) {
       const double calibrated_mach = speed / a0;
-      calibrated_impact = p0 * impact_ratio_of(calibrated_mach);
+      calibrated_impact = p0 * impact_ratio_of<branches>(calibrated_mach, beyond);
       const double ratio = calibrated_impact / pressure;
       const bool bounded = ratio <= impact_ratio_guard;
       refused = !at_sea_level_pressure && !bounded;
       found = choose(at_sea_level_pressure, calibrated_mach,
-                     mach_of(below, above, choose(bounded, ratio, 0.0)));
+                     mach_of<branches>(below, above, choose(bounded, ratio, 0.0), beyond));
     } else if constexpr (given == Speed::eas) {
       found = speed / (a0 * std::sqrt(pressure_ratio));
     } else if constexpr (given == Speed::tas) {
@@ -166,70 +198,85 @@ AIRDATA_FORM void evaluate(const double* __restrict v, const double* __restrict 
     }
     dynamic_out[i] = choose(ok, half_gamma * pressure * mach * mach, nan);
     if constexpr (level >= level_impact) {
-      const double impact_pressure =
-          given == Speed::cas ? calibrated_impact : pressure * impact_ratio_of(mach);
+      const double impact_pressure = given == Speed::cas
+                                         ? calibrated_impact
+                                         : pressure * impact_ratio_of<branches>(mach, beyond);
       impact_out[i] = choose(ok, impact_pressure, nan);
       if constexpr (level >= level_calibrated) {
         double cas = speed;
         if constexpr (given != Speed::cas) {
           cas = choose(at_sea_level_pressure, a0 * mach,
-                       a0 * mach_of(below, above, impact_pressure / p0));
+                       a0 * mach_of<branches>(below, above, impact_pressure / p0, beyond));
         }
         cas_out[i] = choose(ok, cas, nan);
       }
     }
   }
+  return beyond;
 }
 
-#define AIRDATA_LOOP_PARAMETERS                                                               \
-  const double *v, const double *p, const double *t, const Status *prior, std::size_t m,     \
-      const StartTable &below, const StartTable &above, double a0, double *cas, double *eas, \
-      double *tas, double *mach, double *impact, double *dynamic, Status *status
+#define AIRDATA_LOOP_PARAMETERS                                                                \
+  const double *v, const double *p, const double *t, const signed char *prior, std::size_t m, \
+      const StartTable &below, const StartTable &above, const Range &r, double a0,            \
+      double *cas, double *eas, double *tas, double *mach, double *impact, double *dynamic,   \
+      Status *status
 #define AIRDATA_LOOP_ARGUMENTS \
-  v, p, t, prior, m, below, above, a0, cas, eas, tas, mach, impact, dynamic, status
+  v, p, t, prior, m, below, above, r, a0, cas, eas, tas, mach, impact, dynamic, status
 
-using Loop = void (*)(AIRDATA_LOOP_PARAMETERS) noexcept;
+using Loop = std::uint64_t (*)(AIRDATA_LOOP_PARAMETERS) noexcept;
 
 // One function per variant, each cloned for the processor (target_clones
 // takes functions, not templates).
-#define AIRDATA_LOOP(name, given, with_eas, level)                         \
-  AIRDATA_BATCH_CLONES void name(AIRDATA_LOOP_PARAMETERS) noexcept {       \
-    evaluate<Speed::given, with_eas, level>(AIRDATA_LOOP_ARGUMENTS);       \
+#define AIRDATA_LOOP(name, given, with_eas, level, branches)                          \
+  AIRDATA_BATCH_CLONES std::uint64_t name(AIRDATA_LOOP_PARAMETERS) noexcept {         \
+    return evaluate<Speed::given, with_eas, level, branches>(AIRDATA_LOOP_ARGUMENTS); \
   }
-#define AIRDATA_LOOPS(given)                                  \
-  AIRDATA_LOOP(given##_speeds, given, false, level_speeds)          \
-  AIRDATA_LOOP(given##_speeds_eas, given, true, level_speeds)       \
-  AIRDATA_LOOP(given##_impact, given, false, level_impact)          \
-  AIRDATA_LOOP(given##_impact_eas, given, true, level_impact)       \
-  AIRDATA_LOOP(given##_calibrated, given, false, level_calibrated)  \
-  AIRDATA_LOOP(given##_calibrated_eas, given, true, level_calibrated)
+#define AIRDATA_LOOPS_OF(given, b)                                        \
+  AIRDATA_LOOP(given##_speeds_##b, given, false, level_speeds, b)         \
+  AIRDATA_LOOP(given##_speeds_eas_##b, given, true, level_speeds, b)      \
+  AIRDATA_LOOP(given##_impact_##b, given, false, level_impact, b)         \
+  AIRDATA_LOOP(given##_impact_eas_##b, given, true, level_impact, b)      \
+  AIRDATA_LOOP(given##_calibrated_##b, given, false, level_calibrated, b) \
+  AIRDATA_LOOP(given##_calibrated_eas_##b, given, true, level_calibrated, b)
+#define AIRDATA_LOOPS(given)             \
+  AIRDATA_LOOPS_OF(given, both_branches) \
+  AIRDATA_LOOPS_OF(given, subsonic_only)
 AIRDATA_LOOPS(cas)
 AIRDATA_LOOPS(eas)
 AIRDATA_LOOPS(tas)
 AIRDATA_LOOPS(mach)
 #undef AIRDATA_LOOPS
+#undef AIRDATA_LOOPS_OF
 #undef AIRDATA_LOOP
 
-// By given speed, level and EAS.
-#define AIRDATA_ROW(given)                                                               \
-  {                                                                                      \
-    {given##_speeds, given##_speeds_eas}, {given##_impact, given##_impact_eas}, {       \
-      given##_calibrated, given##_calibrated_eas                                        \
-    }                                                                                    \
-  }
-constexpr Loop loops[4][3][2] = {AIRDATA_ROW(cas), AIRDATA_ROW(eas), AIRDATA_ROW(tas),
-                                 AIRDATA_ROW(mach)};
+// By given speed, branches, level and EAS.
+#define AIRDATA_ROW_OF(given, b)                                 \
+  {{given##_speeds_##b, given##_speeds_eas_##b},                 \
+   {given##_impact_##b, given##_impact_eas_##b},                 \
+   {given##_calibrated_##b, given##_calibrated_eas_##b}}
+#define AIRDATA_ROW(given) \
+  { AIRDATA_ROW_OF(given, both_branches), AIRDATA_ROW_OF(given, subsonic_only) }
+constexpr Loop loops[4][2][3][2] = {AIRDATA_ROW(cas), AIRDATA_ROW(eas), AIRDATA_ROW(tas),
+                                    AIRDATA_ROW(mach)};
 #undef AIRDATA_ROW
+#undef AIRDATA_ROW_OF
 
 bool asked(const AirspeedColumns& out, Output o) noexcept {
   return out.output[static_cast<std::size_t>(o)] != nullptr;
 }
 
-Loop loop_for(Speed given, const AirspeedColumns& out) noexcept {
+// The loops for what is asked, with both branches and with the subsonic one.
+struct Loops {
+  Loop both;
+  Loop subsonic;
+};
+Loops loops_for(Speed given, const AirspeedColumns& out) noexcept {
   const Level level = asked(out, Output::cas)               ? level_calibrated
                       : asked(out, Output::impact_pressure) ? level_impact
                                                             : level_speeds;
-  return loops[static_cast<std::size_t>(given)][level][asked(out, Output::eas) ? 1 : 0];
+  const std::size_t g = static_cast<std::size_t>(given);
+  const std::size_t e = asked(out, Output::eas) ? 1 : 0;
+  return {loops[g][both_branches][level][e], loops[g][subsonic_only][level][e]};
 }
 
 // Every element invalid_input with every output NaN: a `given` outside Speed.
@@ -242,9 +289,12 @@ void refuse_all(std::size_t n, const AirspeedColumns& out) noexcept {
   }
 }
 
-// The chunks of n elements: first(start, m, p, t, prior) fills the chunk's
-// pressures and temperatures (or points p and t at the caller's) and the
-// status of what it checked; then the loop.
+// The chunks of n elements: first(start, m, &p, &t, p_chunk, t_chunk,
+// prior) gives the chunk's pressures and temperatures (its own in p_chunk
+// and t_chunk, or the caller's) and the status of what it checked; then the
+// loop. Where flight is subsonic throughout a chunk (as it mostly is) the
+// loop without the supersonic branch serves; a chunk that needs that
+// branch is computed again with both.
 template <typename First>
 void run(Speed given, const double* speed, std::size_t n, const AirspeedColumns& out,
          First first) noexcept {
@@ -252,15 +302,18 @@ void run(Speed given, const double* speed, std::size_t n, const AirspeedColumns&
     refuse_all(n, out);
     return;
   }
-  const Loop loop = loop_for(given, out);
+  const Loops loop = loops_for(given, out);
   const StartTable& below = subsonic_table();
   const StartTable& above = supersonic_table();
+  const Range& r = range();
   const double a0 = speed_of_sound(T0);
   double scratch[output_count][chunk];
   Status scratch_status[chunk];
   double p_chunk[chunk];
   double t_chunk[chunk];
-  Status prior[chunk];
+  signed char prior[chunk];
+  std::size_t miss = 0;  // chunks to wait after the last miss
+  std::size_t wait = 0;  // chunks still to wait
   for (std::size_t start = 0; start < n; start += chunk) {
     const std::size_t m = n - start < chunk ? n - start : chunk;
     const double* p = p_chunk;
@@ -271,30 +324,35 @@ void run(Speed given, const double* speed, std::size_t n, const AirspeedColumns&
       column[k] = out.output[k] != nullptr ? out.output[k] + start : scratch[k];
     }
     Status* status = out.status != nullptr ? out.status + start : scratch_status;
-    loop(speed + start, p, t, prior, m, below, above, a0, column[0], column[1], column[2],
-         column[3], column[4], column[5], status);
+    const auto with = [&](Loop l) noexcept {
+      return l(speed + start, p, t, prior, m, below, above, r, a0, column[0], column[1],
+               column[2], column[3], column[4], column[5], status);
+    };
+    if (wait == 0 && with(loop.subsonic) == 0) {
+      miss = 0;
+      continue;
+    }
+    with(loop.both);
+    // Where chunks keep mixing subsonic and supersonic flight, the subsonic
+    // loop is tried again after 1, 2, 4, ... up to 16 chunks.
+    if (wait == 0) {
+      miss = miss == 0 ? 1 : (miss < 16 ? 2 * miss : 16);
+      wait = miss;
+    }
+    --wait;
   }
-}
-
-// detail::check_pressure's status, as selects.
-AIRDATA_FORM Status pressure_status(double pascals, const Range& r) noexcept {
-  std::int64_t s = choose(!(pascals >= r.min_pressure && pascals <= r.max_pressure),
-                          code(Status::out_of_range), code(Status::ok));
-  s = choose(!(pascals > 0.0), code(Status::invalid_input), s);
-  return static_cast<Status>(choose(pascals != pascals, code(Status::not_a_number), s));
 }
 
 }  // namespace
 
 void airspeeds(Speed given, const double* speed, const double* static_pressure,
                const double* temperature, std::size_t n, const AirspeedColumns& out) noexcept {
-  const Range& r = range();
   run(given, speed, n, out,
       [&](std::size_t start, std::size_t m, const double** p, const double** t, double*,
-          double*, Status* prior) noexcept {
+          double*, signed char* prior) noexcept {
         *p = static_pressure + start;
         *t = temperature + start;
-        for (std::size_t i = 0; i < m; ++i) prior[i] = pressure_status((*p)[i], r);
+        std::memset(prior, check_pressure_here, m);
       });
 }
 
@@ -304,7 +362,7 @@ void airspeeds_at_pressure_altitude(Speed given, const double* speed,
                                     const AirspeedColumns& out) noexcept {
   run(given, speed, n, out,
       [&](std::size_t start, std::size_t m, const double**, const double**, double* p,
-          double* t, Status* prior) noexcept {
+          double* t, signed char* prior) noexcept {
         for (std::size_t i = 0; i < m; ++i) {
           const double h = pressure_altitude[start + i];
           const double offset = temperature_offset[start + i];
@@ -313,7 +371,7 @@ void airspeeds_at_pressure_altitude(Speed given, const double* speed,
           if (s == Status::ok && !(std::fabs(offset) <= ussa76::max_temperature_offset)) {
             s = Status::invalid_input;
           }
-          prior[i] = s;
+          prior[i] = static_cast<signed char>(s);
           p[i] = t[i] = 0.0;
           if (s != Status::ok) continue;
           const StandardAir air = standard_air(h);
@@ -328,7 +386,7 @@ void airspeeds_at_geometric(Speed given, const double* speed, const double* geom
                             const AirspeedColumns& out) noexcept {
   run(given, speed, n, out,
       [&](std::size_t start, std::size_t m, const double**, const double**, double* p,
-          double* t, Status* prior) noexcept {
+          double* t, signed char* prior) noexcept {
         for (std::size_t i = 0; i < m; ++i) {
           const double z = geometric_altitude[start + i];
           const double offset = temperature_offset[start + i];
@@ -350,7 +408,7 @@ void airspeeds_at_geometric(Speed given, const double* speed, const double* geom
               t[i] = state.molecular_temperature;
             }
           }
-          prior[i] = s;
+          prior[i] = static_cast<signed char>(s);
         }
       });
 }

@@ -9,7 +9,7 @@
 //
 // Then the calls over arrays against a loop of single calls that fills the
 // same columns: airspeeds from CAS with TAS alone asked for and with all
-// six outputs, and pressure altitude.
+// six outputs.
 #include <cstddef>
 
 #include "airdata/airdata.h"
@@ -137,32 +137,6 @@ void array_call(benchmark::State& state) {
   count_calls(state, kSteps);
 }
 
-void pressure_altitude_single_calls(benchmark::State& state) {
-  const Conditions& c = conditions();
-  Outputs& o = outputs();
-  for (auto _ : state) {
-    for (std::size_t k = 0; k < kSteps; ++k) {
-      const airdata::Value h = airdata::pressure_altitude(c.pressure[k]);
-      o.status[k] = h.status;
-      o.column[0][k] = h.value;
-    }
-    benchmark::DoNotOptimize(o.column[0][kSteps - 1]);
-    benchmark::ClobberMemory();
-  }
-  count_calls(state, kSteps);
-}
-
-void pressure_altitude_array(benchmark::State& state) {
-  const Conditions& c = conditions();
-  Outputs& o = outputs();
-  for (auto _ : state) {
-    airdata::pressure_altitude(c.pressure, kSteps, {o.status, o.column[0]});
-    benchmark::DoNotOptimize(o.column[0][kSteps - 1]);
-    benchmark::ClobberMemory();
-  }
-  count_calls(state, kSteps);
-}
-
 const bool registered = [] {
   compare("airspeeds from CAS", airspeeds_from_cas, "at_geometric", forward, 1.0);
   compare("airdata pressure_altitude", pressure_altitude, "at_geometric", forward, 1.0);
@@ -170,8 +144,6 @@ const bool registered = [] {
           single_calls_into_columns<false>, 1.0);
   compare("airspeeds over arrays, 6 outputs", array_call<true>, "single calls",
           single_calls_into_columns<true>, 1.0);
-  compare("pressure_altitude over arrays", pressure_altitude_array, "single calls",
-          pressure_altitude_single_calls, 1.0);
   return true;
 }();
 

@@ -3,8 +3,9 @@
 // above Mach 1, at sea level's pressure, at and beyond max_mach, over the
 // whole range of altitudes and on hot and cold days, with every failing
 // input (NaN, negative, zero, infinite, out of range) and an unknown Speed;
-// in counts around a chunk's edges, with only some outputs asked for (the
-// others untouched), and with no allocation.
+// in counts around a chunk's edges, in runs of subsonic flight and of
+// supersonic flight and mixed, with only some outputs asked for (the others
+// untouched), and with no allocation.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -61,8 +62,13 @@ Inputs inputs(Form form, Speed given) {
   for (int i = 0; i < 3000; ++i) {
     const double z = -5000.0 + 90999.0 * unit(random);
     const double h = ussa76::at_geometric(z).geopotential_altitude;
-    // Mach 0 to 6: below and above Mach 1, and beyond max_mach.
-    const double mach = i % 10 == 0 ? 5.0 * unit(random) * 1e-3 : 6.0 * unit(random);
+    // Subsonic throughout the first chunks (as most flight is), then Mach 0
+    // to 6: below and above Mach 1, and beyond max_mach; runs of each later.
+    const bool subsonic = i < 400 || (i >= 2000 && i < 2300);
+    const double mach = subsonic        ? 0.999 * unit(random)
+                        : i % 10 == 0   ? 5.0 * unit(random) * 1e-3
+                        : i % 500 < 200 ? 1.0 + 4.0 * unit(random)
+                                        : 6.0 * unit(random);
     const double offset = i % 3 == 0 ? 0.0 : -60.0 + 120.0 * unit(random);
     const ussa76::State s = ussa76::at_geometric(z, offset);
     const Airspeeds a = airdata::airspeeds(Speed::mach, mach, s.pressure, s.molecular_temperature);
