@@ -226,57 +226,67 @@ AIRDATA_FORM std::uint64_t evaluate(
 using Loop = std::uint64_t (*)(AIRDATA_LOOP_PARAMETERS) noexcept;
 
 // One function per variant, each cloned for the processor (target_clones
-// takes functions, not templates).
+// takes functions, not templates); only the variants that differ, so that
+// the file compiles in reasonable time.
 #define AIRDATA_LOOP(name, given, with_eas, level, branches)                          \
   AIRDATA_BATCH_CLONES std::uint64_t name(AIRDATA_LOOP_PARAMETERS) noexcept {         \
     return evaluate<Speed::given, with_eas, level, branches>(AIRDATA_LOOP_ARGUMENTS); \
   }
-#define AIRDATA_LOOPS_OF(given, b)                                        \
-  AIRDATA_LOOP(given##_speeds_##b, given, false, level_speeds, b)         \
-  AIRDATA_LOOP(given##_speeds_eas_##b, given, true, level_speeds, b)      \
-  AIRDATA_LOOP(given##_impact_##b, given, false, level_impact, b)         \
-  AIRDATA_LOOP(given##_impact_eas_##b, given, true, level_impact, b)      \
-  AIRDATA_LOOP(given##_calibrated_##b, given, false, level_calibrated, b) \
-  AIRDATA_LOOP(given##_calibrated_eas_##b, given, true, level_calibrated, b)
-#define AIRDATA_LOOPS(given)             \
-  AIRDATA_LOOPS_OF(given, both_branches) \
-  AIRDATA_LOOPS_OF(given, subsonic_only)
-AIRDATA_LOOPS(cas)
+// CAS given: its pitot relation and the impact pressure always; EAS when
+// asked.
+AIRDATA_LOOP(cas_both, cas, false, level_calibrated, both_branches)
+AIRDATA_LOOP(cas_subsonic, cas, false, level_calibrated, subsonic_only)
+AIRDATA_LOOP(cas_eas_both, cas, true, level_calibrated, both_branches)
+AIRDATA_LOOP(cas_eas_subsonic, cas, true, level_calibrated, subsonic_only)
+// Another speed given: no pitot relation, so no branches, unless the
+// impact pressure or the CAS is asked; EAS then always (it is cheap beside
+// them).
+#define AIRDATA_LOOPS(given)                                                          \
+  AIRDATA_LOOP(given##_speeds, given, false, level_speeds, subsonic_only)             \
+  AIRDATA_LOOP(given##_speeds_eas, given, true, level_speeds, subsonic_only)          \
+  AIRDATA_LOOP(given##_impact_both, given, true, level_impact, both_branches)         \
+  AIRDATA_LOOP(given##_impact_subsonic, given, true, level_impact, subsonic_only)     \
+  AIRDATA_LOOP(given##_calibrated_both, given, true, level_calibrated, both_branches) \
+  AIRDATA_LOOP(given##_calibrated_subsonic, given, true, level_calibrated, subsonic_only)
 AIRDATA_LOOPS(eas)
 AIRDATA_LOOPS(tas)
 AIRDATA_LOOPS(mach)
 #undef AIRDATA_LOOPS
-#undef AIRDATA_LOOPS_OF
 #undef AIRDATA_LOOP
 
-// By given speed, branches, level and EAS.
-#define AIRDATA_ROW_OF(given, b)                                 \
-  {{given##_speeds_##b, given##_speeds_eas_##b},                 \
-   {given##_impact_##b, given##_impact_eas_##b},                 \
-   {given##_calibrated_##b, given##_calibrated_eas_##b}}
-#define AIRDATA_ROW(given) \
-  { AIRDATA_ROW_OF(given, both_branches), AIRDATA_ROW_OF(given, subsonic_only) }
-constexpr Loop loops[4][2][3][2] = {AIRDATA_ROW(cas), AIRDATA_ROW(eas), AIRDATA_ROW(tas),
-                                    AIRDATA_ROW(mach)};
+// The loops of a variant, with both branches and with the subsonic one.
+struct Loops {
+  Loop both;
+  Loop subsonic;
+};
+
+// By given speed and what is asked: the speeds alone, with EAS, with the
+// impact pressure, with the CAS.
+enum Asked { asked_speeds = 0, asked_eas = 1, asked_impact = 2, asked_calibrated = 3 };
+#define AIRDATA_ROW(given)                                                                   \
+  {                                                                                          \
+    {given##_speeds, given##_speeds}, {given##_speeds_eas, given##_speeds_eas},              \
+        {given##_impact_both, given##_impact_subsonic},                                      \
+        {given##_calibrated_both, given##_calibrated_subsonic}                               \
+  }
+constexpr Loops loops[4][4] = {
+    {{cas_both, cas_subsonic}, {cas_eas_both, cas_eas_subsonic}, {cas_eas_both, cas_eas_subsonic},
+     {cas_eas_both, cas_eas_subsonic}},
+    AIRDATA_ROW(eas),
+    AIRDATA_ROW(tas),
+    AIRDATA_ROW(mach)};
 #undef AIRDATA_ROW
-#undef AIRDATA_ROW_OF
 
 bool asked(const AirspeedColumns& out, Output o) noexcept {
   return out.output[static_cast<std::size_t>(o)] != nullptr;
 }
 
-// The loops for what is asked, with both branches and with the subsonic one.
-struct Loops {
-  Loop both;
-  Loop subsonic;
-};
 Loops loops_for(Speed given, const AirspeedColumns& out) noexcept {
-  const Level level = asked(out, Output::cas)               ? level_calibrated
-                      : asked(out, Output::impact_pressure) ? level_impact
-                                                            : level_speeds;
-  const std::size_t g = static_cast<std::size_t>(given);
-  const std::size_t e = asked(out, Output::eas) ? 1 : 0;
-  return {loops[g][both_branches][level][e], loops[g][subsonic_only][level][e]};
+  const Asked what = asked(out, Output::cas)               ? asked_calibrated
+                     : asked(out, Output::impact_pressure) ? asked_impact
+                     : asked(out, Output::eas)             ? asked_eas
+                                                           : asked_speeds;
+  return loops[static_cast<std::size_t>(given)][what];
 }
 
 // Every element invalid_input with every output NaN: a `given` outside Speed.
