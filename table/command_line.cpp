@@ -147,7 +147,8 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   app.add_flag("--hydrostatic", w.hydrostatic,
                "With --offset: the pressure carried from 101325 Pa at sea level through the "
                "offset temperatures (a real hot or cold day), not held at the standard's; on "
-               "such a day and on a --day, --pressure VALUEs are where the day has them");
+               "such a day and on a --day, --pressure VALUEs and flight levels (FL) are where the "
+               "day has their pressure");
   CLI::Option* elevation_option =
       app.add_option("--elevation", elevation,
                      "With --qnh: the station's elevation (geopotential, bare in the -u "

@@ -60,10 +60,14 @@ Column column_for(const ColumnKind& kind, const airdata::Unit* unit, const Reque
       request.kind == InputKind::geometric || request.kind == InputKind::geopotential;
   const bool own = kind.standard && ((request.kind == InputKind::pressure && kind.quantity == Quantity::p) ||
                                      (request.kind == InputKind::density && kind.quantity == Quantity::rho));
-  // A flight level is a pressure altitude: a geometric column shows feet.
+  // A flight level is a pressure altitude: a geometric column shows feet,
+  // and so does H on a day whose pressure is its own (--day, --hydrostatic),
+  // where the geopotential altitude is no longer the pressure altitude.
   const bool flight_level = std::string_view(typed->symbol) == "FL";
+  const bool not_pressure_altitude =
+      !kind.geopotential || (request.day != nullptr && kind.standard && kind.quantity == Quantity::H);
   if ((altitude && by_altitude) || own)
-    column.unit = flight_level && !kind.geopotential ? airdata::find_unit("ft").unit : typed;
+    column.unit = flight_level && not_pressure_altitude ? airdata::find_unit("ft").unit : typed;
   return column;
 }
 

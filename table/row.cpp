@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace atmtable {
 
@@ -63,11 +64,20 @@ void refuse(Row& row, RowStatus status) noexcept {
 
 }  // namespace
 
+// Whether the VALUE was typed as a flight level.
+bool is_flight_level(const ValueWord& word) noexcept {
+  return word.unit != nullptr && std::string_view(word.unit->symbol) == "FL";
+}
+
 // The day's air at the VALUE (in SI): at its altitude, or where the day
-// has its pressure. With --elevation the VALUE is an indicated altitude and
-// the row is at its true altitude, `true_altitude`; false when the
-// relations refuse that (its status in `air_status`).
-bool day_state(const Request& request, double si, Row& row) noexcept {
+// has its pressure. A flight level is a pressure altitude, so its row is
+// where the day has the standard's pressure of that level (on a day whose
+// pressure is not the standard's at each height, that is not the
+// geopotential altitude of the same number). With --elevation the VALUE is
+// an indicated altitude and the row is at its true altitude,
+// `true_altitude`; false when the relations refuse that (its status in
+// `air_status`).
+bool day_state(const Request& request, const ValueWord& word, double si, Row& row) noexcept {
   const ussa76::Day& day = *request.day;
   if (request.has_elevation) {
     const airdata::Value t = airdata::true_altitude(day, si, request.qnh, request.elevation);
@@ -81,7 +91,10 @@ bool day_state(const Request& request, double si, Row& row) noexcept {
   }
   switch (request.kind) {
     case InputKind::geometric: row.state = day.at_geometric(si); break;
-    case InputKind::geopotential: row.state = day.at_geopotential(si); break;
+    case InputKind::geopotential:
+      row.state = is_flight_level(word) ? day.at_pressure(ussa76::at_geopotential(si).pressure)
+                                        : day.at_geopotential(si);
+      break;
     case InputKind::pressure: row.state = day.at_pressure(si); break;
     case InputKind::density: row.state = ussa76::State{}; break;  // refused when read
   }
@@ -97,7 +110,7 @@ void compute_row(const Request& request, const ValueWord& word, double value, Ro
   const double si = word.unit != nullptr ? airdata::to_si(*word.unit, value) : value;
   extra(row, Extra::TA) = nan;
   if (request.day != nullptr) {
-    if (!day_state(request, si, row)) {
+    if (!day_state(request, word, si, row)) {
       row.failed = Extra::TA;
       refuse(row, RowStatus::relations);
       return;

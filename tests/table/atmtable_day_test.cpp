@@ -56,6 +56,28 @@ TEST(AtmtableDay, HydrostaticHotDayPutsFiveHundredHectopascalsHigher) {
   EXPECT_NEAR(f[1], 303.15 - 0.0065 * h, 1e-9);
 }
 
+TEST(AtmtableDay, FlightLevelIsWhereTheDayHasItsPressure) {
+  // FL100 is 3048 m' on the standard's scale, where the troposphere's
+  // closed form gives p = 101325·(1 - 0.0065·3048/288.15)^(k/0.0065). On a
+  // hydrostatic ISA+15 day the row lies where that day has this pressure:
+  // from (T/303.15)^(k/0.0065) = p/101325, higher than 3048 m'.
+  const double p = 101325.0 * std::pow(1.0 - 0.0065 * 3048.0 / 288.15, k / 0.0065);
+  const double h = 303.15 / 0.0065 * (1.0 - std::pow(p / 101325.0, 0.0065 / k));
+  // The row's geopotential altitude H is then in feet, not in FL.
+  const Outcome o = run_atmtable({"-f", "csv", "--header", "units", "-q", "H,p",
+                                  "--offset", "15", "--hydrostatic", "FL100"});
+  ASSERT_TRUE(o.exited(0)) << o.err;
+  EXPECT_EQ(o.out.substr(0, o.out.find('\n')), "H (ft'),p (Pa)");
+  const std::vector<double> f = fields_of(o);
+  ASSERT_EQ(f.size(), 2u);
+  EXPECT_NEAR(f[0], h / 0.3048, 1e-6);
+  EXPECT_GT(f[0], 10000.0 + 500.0);
+  EXPECT_NEAR(f[1] / p, 1.0, 1e-14);
+  // A flight level the standard does not reach is refused, not answered.
+  const Outcome high = run_atmtable({"--offset", "15", "--hydrostatic", "FL3000"});
+  EXPECT_TRUE(high.exited(1)) << high.out;
+}
+
 TEST(AtmtableDay, ProfileFileWithUnitsInItsHeadings) {
   // 0 ft at 15 °C to 30000 ft' at -44.4 °C: one lapse, so at 10000 ft'
   // the temperature is on the line and p = p0·(T/T0)^(-k/L).

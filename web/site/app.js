@@ -68,11 +68,14 @@ function hydrostaticDay(offset) {
 // --density with --offset answer it; or on the hydrostatic day of that
 // offset, as atmtable's --hydrostatic answers it (null for a density, which
 // that day refuses).
-function stateFor(kind, si, offset) {
+// A flight level is a pressure altitude: on the hydrostatic day its state
+// is where that day has the standard's pressure of the level.
+function stateFor(kind, si, offset, flightLevel = false) {
   if (hydrostatic()) {
     const d = hydrostaticDay(offset);
     switch (kind) {
-      case 'geopotential': return d.atGeopotential(si);
+      case 'geopotential':
+        return flightLevel ? d.atPressure(ussa76.atGeopotential(si).p) : d.atGeopotential(si);
       case 'pressure': return d.atPressure(si);
       case 'density': return null;
       default: return d.atGeometric(si);
@@ -123,7 +126,7 @@ function readAltitude() {
   const isFlightLevel = unit === flightLevel;
   if (isFlightLevel) kind = 'geopotential';  // pressure altitude, on the standard's scale
   showFlightLevel(isFlightLevel);
-  return { kind, si: read.value, unit };
+  return { kind, si: read.value, unit, flightLevel: isFlightLevel };
 }
 
 // The ISA offset in kelvin: a temperature difference, bare in K (27F is 15 K).
@@ -152,7 +155,7 @@ function commandWords(typed, offset, text) {
 function compute() {
   const typed = readAltitude();
   const offset = readOffset();
-  const state = stateFor(typed.kind, typed.si, offset);
+  const state = stateFor(typed.kind, typed.si, offset, typed.flightLevel);
   if (state && isOk(state)) return state;
   const said = commandMessage(commandWords(typed, offset, form.elements.altitude.value));
   throw new InputError(said !== '' || !state ? `${said}.` : `The altitude: ${state.status}.`);

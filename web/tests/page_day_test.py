@@ -120,8 +120,10 @@ class PageDayTest(PageCase):
         self.assertAlmostEqual(hydrostatic, 5864.6, delta=0.05)
         self.assertAlmostEqual(hydrostatic - held, 290, delta=0.5)
         # Every quantity to the bit as atmtable's --hydrostatic, at a
-        # pressure and at altitudes of both kinds.
-        for value, kind in (("500hPa", ["--pressure"]), ("3000", []), ("3000", ["--geopotential"])):
+        # pressure, at altitudes of both kinds, and at a flight level (where
+        # the day has the level's standard pressure).
+        for value, kind in (("500hPa", ["--pressure"]), ("3000", []), ("3000", ["--geopotential"]),
+                            ("FL100", [])):
             with self.subTest(value=value, kind=kind):
                 if kind == ["--geopotential"]:
                     self.element("#geopotential").click()
