@@ -8,7 +8,9 @@ and density alone the usual way (per layer, boolean masks or numpy.where,
 numpy.power and numpy.exp), and the module's cost per element above 86 km;
 then ussa76.airdata.airspeeds from CAS (all six outputs) for 10^6 flight
 conditions against numpy computing TAS alone by the subsonic pitot
-formulas; then to_pandas() and to_xarray() of 10^6 states.
+formulas, and at 10^6 and 10^7 with outputs=("tas",) on one thread and
+with all six outputs as called; then to_pandas() and to_xarray() of 10^6
+states.
 The module is timed as called plainly (its loop split over threads) and on
 the calling thread alone (threads=1). Medians of interleaved repetitions;
 ratio = module time / numpy time.
@@ -148,6 +150,29 @@ def compare_airspeeds(rng):
     print(f"  ratio against numpy TAS: {ours / base:.2f} (threads=1: {alone / base:.2f})")
 
 
+def compare_airspeed_outputs(rng, count):
+    """airdata.airspeeds from CAS with outputs=("tas",) on one thread, and
+    with all six outputs as called, each against numpy's TAS alone, at
+    `count` subsonic flight conditions."""
+    s = ussa76.at_geometric(rng.uniform(0.0, 11000.0, count), quantities=("p", "T"))
+    p, t = s.pressure, s.temperature
+    cas = rng.uniform(30.0, 140.0, count)  # subsonic throughout, where numpy's formula holds
+    tas = ussa76.airdata.airspeeds(p, t, cas=cas, outputs=("tas",), threads=1).tas
+    assert np.allclose(tas, numpy_tas(cas, p, t), rtol=1e-9, atol=0.0)
+    times = median_seconds({
+        "outputs=(\"tas\",), threads=1":
+            lambda c: ussa76.airdata.airspeeds(p, t, cas=c, outputs=("tas",), threads=1),
+        "6 outputs, as called": lambda c: ussa76.airdata.airspeeds(p, t, cas=c),
+        "numpy, TAS alone": lambda c: numpy_tas(c, p, t),
+    }, cas)
+    print(f"{count} airspeeds from CAS, arrays of p, T and CAS")
+    for label, seconds in times.items():
+        print(f"  {label:45s} {seconds * 1e3:8.1f} ms  {seconds / count * 1e9:6.1f} ns/element")
+    tas_alone, six, base = times.values()
+    print(f"  ratio against numpy TAS: TAS alone, threads=1 {tas_alone / base:.2f}; "
+          f"6 outputs as called {six / base:.2f} (targets <= 1)")
+
+
 def time_frames(z):
     s = ussa76.at_geometric(z)
     times = median_seconds({"to_pandas()": lambda s: s.to_pandas(),
@@ -173,6 +198,8 @@ def main():
               "ns/element")
     print(f"  ({upper_times[None] / ours:.2f} x the cost below 86 km)")
     compare_airspeeds(rng)
+    for count in (COUNT, 10 * COUNT):
+        compare_airspeed_outputs(rng, count)
     time_frames(rng.uniform(-5000.0, 86000.0, COUNT))
 
 

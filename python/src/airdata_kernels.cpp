@@ -1,8 +1,11 @@
 // The airdata library's functions as kernels: each element function reads
 // its inputs from in[0..inputs) and writes its values to out[0..outputs),
-// returning the element's status.
+// returning the element's status; the airspeeds run on the library's calls
+// over arrays, a chunk at a time, computing only the outputs asked for.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "airdata/airdata.h"
 #include "kernel.h"
@@ -74,66 +77,91 @@ Status density_altitude_moist(const double* in, double* out) noexcept {
   return density_altitude_of(airdata::humid_air_density(in[0], in[1], in[2]), out);
 }
 
-// out in the order of the Python Airspeeds' fields.
-Status write(const airdata::Airspeeds& a, double* out) noexcept {
-  out[0] = a.cas;
-  out[1] = a.eas;
-  out[2] = a.tas;
-  out[3] = a.mach;
-  out[4] = a.impact_pressure;
-  out[5] = a.dynamic_pressure;
-  return a.status;
+// --- The airspeeds, on airdata's calls over arrays ---------------------------
+
+// Where the air of an airspeed comes from: its pressure and temperature; a
+// pressure altitude or a geometric altitude with the day's offset; or one
+// of those altitudes with the air's own temperature (an OAT), the pressure
+// the standard's there.
+enum class Air { pressure, pressure_altitude, geometric, pressure_altitude_oat, geometric_oat };
+
+// Elements a chunk of lanes runs together, on the stack: the broadcast
+// inputs (of step 0) copied out, the OAT forms' pressures.
+constexpr std::size_t speed_chunk = 256;
+
+// Input a of elements [start, start + m): the lane's own values, or the one
+// value repeated into `room`.
+const double* input_run(const Lanes& lanes, std::size_t a, std::size_t start, std::size_t m,
+                        double* room) noexcept {
+  if (lanes.step[a] != 0) return lanes.in[a] + start;
+  for (std::size_t i = 0; i < m; ++i) room[i] = lanes.in[a][0];
+  return room;
 }
 
-// in: the given speed, p, T.
-template <Speed given>
-Status airspeeds(const double* in, double* out) noexcept {
-  return write(airdata::airspeeds(given, in[0], in[1], in[2]), out);
+// The standard's pressure at a geometric altitude for an OAT, as
+// pressure_at_geometric: from ussa76's call over arrays (the single call's
+// bits), below 86 km.
+void pressures_at_geometric(const double* z, std::size_t m, double* p, Status* status) noexcept {
+  ussa76::Status state_status[speed_chunk];
+  double a[speed_chunk];
+  ussa76::Columns c;
+  c.status = state_status;
+  c.quantity[static_cast<std::size_t>(ussa76::Quantity::p)] = p;
+  c.quantity[static_cast<std::size_t>(ussa76::Quantity::a)] = a;
+  ussa76::at_geometric(z, m, c);
+  for (std::size_t i = 0; i < m; ++i) {
+    status[i] = state_status[i] == ussa76::Status::not_a_number ? Status::not_a_number
+                : state_status[i] != ussa76::Status::ok || !std::isfinite(a[i])
+                    ? Status::out_of_range
+                    : Status::ok;
+  }
 }
 
-// in: the given speed, the pressure altitude, the temperature offset.
-template <Speed given>
-Status airspeeds_at_pressure_altitude(const double* in, double* out) noexcept {
-  return write(airdata::airspeeds_at_pressure_altitude(given, in[0], in[1], in[2]), out);
-}
-
-// in: the given speed, the geometric altitude, the temperature offset.
-template <Speed given>
-Status airspeeds_at_geometric(const double* in, double* out) noexcept {
-  return write(airdata::airspeeds_at_geometric(given, in[0], in[1], in[2]), out);
-}
-
-// The air's own temperature (an OAT) with the standard's pressure at the
-// altitude: the speeds at that pressure and temperature. An altitude the
-// standard does not reach is refused before the temperature is looked at,
-// as with an offset.
-Status write_with_oat(Speed given, double speed, const airdata::Value& pressure, double oat,
-                      double* out) noexcept {
-  if (pressure.status != Status::ok) return write(airdata::Airspeeds{pressure.status}, out);
-  return write(airdata::airspeeds(given, speed, pressure.value, oat), out);
-}
-
-// in: the given speed, the pressure altitude, the OAT.
-template <Speed given>
-Status airspeeds_at_pressure_altitude_oat(const double* in, double* out) noexcept {
-  return write_with_oat(given, in[0], airdata::standard_pressure(in[1]), in[2], out);
-}
-
-// The standard's pressure at a geometric altitude, where the air-data
-// relations hold: in the lower atmosphere, where the standard's speed of
-// sound is defined (-5 km to 86 km), as atmtable's speeds are.
-airdata::Value pressure_at_geometric(double geometric_altitude) noexcept {
-  const ussa76::State state = ussa76::at_geometric(geometric_altitude);
-  if (state.status == ussa76::Status::not_a_number) return {Status::not_a_number};
-  if (state.status != ussa76::Status::ok || !std::isfinite(state.speed_of_sound))
-    return {Status::out_of_range};
-  return {Status::ok, state.pressure};
-}
-
-// in: the given speed, the geometric altitude, the OAT.
-template <Speed given>
-Status airspeeds_at_geometric_oat(const double* in, double* out) noexcept {
-  return write_with_oat(given, in[0], pressure_at_geometric(in[1]), in[2], out);
+// in: the given speed, then the air's two inputs (see Air). Only the
+// outputs whose lanes.out is set are computed.
+template <Air air, Speed given>
+void speeds_part(const Lanes& lanes, std::size_t begin, std::size_t end) noexcept {
+  double room[3][speed_chunk];
+  double pressure[speed_chunk];
+  Status pressure_status[speed_chunk];
+  Status status[speed_chunk];
+  for (std::size_t start = begin; start < end; start += speed_chunk) {
+    const std::size_t m = end - start < speed_chunk ? end - start : speed_chunk;
+    const double* speed = input_run(lanes, 0, start, m, room[0]);
+    const double* where = input_run(lanes, 1, start, m, room[1]);
+    const double* day = input_run(lanes, 2, start, m, room[2]);
+    airdata::AirspeedColumns out;
+    out.status = status;
+    for (std::size_t k = 0; k < airdata::output_count; ++k) {
+      out.output[k] = lanes.out[k] != nullptr ? lanes.out[k] + start : nullptr;
+    }
+    if constexpr (air == Air::pressure) {
+      airdata::airspeeds(given, speed, where, day, m, out);
+    } else if constexpr (air == Air::pressure_altitude) {
+      airdata::airspeeds_at_pressure_altitude(given, speed, where, day, m, out);
+    } else if constexpr (air == Air::geometric) {
+      airdata::airspeeds_at_geometric(given, speed, where, day, m, out);
+    } else {
+      // An altitude the standard does not reach is refused before the
+      // temperature is looked at, as with an offset.
+      if constexpr (air == Air::pressure_altitude_oat) {
+        airdata::standard_pressure(where, m, {pressure_status, pressure});
+      } else {
+        pressures_at_geometric(where, m, pressure, pressure_status);
+      }
+      airdata::airspeeds(given, speed, pressure, day, m, out);
+      for (std::size_t i = 0; i < m; ++i) {
+        if (pressure_status[i] == Status::ok) continue;
+        status[i] = pressure_status[i];
+        for (double* column : out.output) {
+          if (column != nullptr) column[i] = std::numeric_limits<double>::quiet_NaN();
+        }
+      }
+    }
+    for (std::size_t i = 0; i < m; ++i) {
+      lanes.status[start + i] = static_cast<std::int8_t>(status[i]);
+    }
+  }
 }
 
 template <std::size_t inputs, Status (*element)(const double*, double*) noexcept>
@@ -141,9 +169,9 @@ constexpr Kernel one_value(const char* name) {
   return Kernel{name, inputs, 1, element_part<inputs, 1, element>, nullptr};
 }
 
-template <Status (*element)(const double*, double*) noexcept>
+template <Air air, Speed given>
 constexpr Kernel speeds(const char* name) {
-  return Kernel{name, 3, 6, element_part<3, 6, element>, nullptr};
+  return Kernel{name, 3, airdata::output_count, speeds_part<air, given>, nullptr};
 }
 
 }  // namespace
@@ -160,26 +188,26 @@ const Kernel airdata_kernels[] = {
     one_value<1, density_altitude>("density_altitude"),
     one_value<2, density_altitude_dry>("density_altitude_of_air"),
     one_value<3, density_altitude_moist>("density_altitude_of_humid_air"),
-    speeds<airspeeds<Speed::cas>>("airspeeds_cas"),
-    speeds<airspeeds<Speed::eas>>("airspeeds_eas"),
-    speeds<airspeeds<Speed::tas>>("airspeeds_tas"),
-    speeds<airspeeds<Speed::mach>>("airspeeds_mach"),
-    speeds<airspeeds_at_pressure_altitude<Speed::cas>>("airspeeds_at_pressure_altitude_cas"),
-    speeds<airspeeds_at_pressure_altitude<Speed::eas>>("airspeeds_at_pressure_altitude_eas"),
-    speeds<airspeeds_at_pressure_altitude<Speed::tas>>("airspeeds_at_pressure_altitude_tas"),
-    speeds<airspeeds_at_pressure_altitude<Speed::mach>>("airspeeds_at_pressure_altitude_mach"),
-    speeds<airspeeds_at_geometric<Speed::cas>>("airspeeds_at_geometric_cas"),
-    speeds<airspeeds_at_geometric<Speed::eas>>("airspeeds_at_geometric_eas"),
-    speeds<airspeeds_at_geometric<Speed::tas>>("airspeeds_at_geometric_tas"),
-    speeds<airspeeds_at_geometric<Speed::mach>>("airspeeds_at_geometric_mach"),
-    speeds<airspeeds_at_pressure_altitude_oat<Speed::cas>>("airspeeds_at_pressure_altitude_oat_cas"),
-    speeds<airspeeds_at_pressure_altitude_oat<Speed::eas>>("airspeeds_at_pressure_altitude_oat_eas"),
-    speeds<airspeeds_at_pressure_altitude_oat<Speed::tas>>("airspeeds_at_pressure_altitude_oat_tas"),
-    speeds<airspeeds_at_pressure_altitude_oat<Speed::mach>>("airspeeds_at_pressure_altitude_oat_mach"),
-    speeds<airspeeds_at_geometric_oat<Speed::cas>>("airspeeds_at_geometric_oat_cas"),
-    speeds<airspeeds_at_geometric_oat<Speed::eas>>("airspeeds_at_geometric_oat_eas"),
-    speeds<airspeeds_at_geometric_oat<Speed::tas>>("airspeeds_at_geometric_oat_tas"),
-    speeds<airspeeds_at_geometric_oat<Speed::mach>>("airspeeds_at_geometric_oat_mach"),
+    speeds<Air::pressure, Speed::cas>("airspeeds_cas"),
+    speeds<Air::pressure, Speed::eas>("airspeeds_eas"),
+    speeds<Air::pressure, Speed::tas>("airspeeds_tas"),
+    speeds<Air::pressure, Speed::mach>("airspeeds_mach"),
+    speeds<Air::pressure_altitude, Speed::cas>("airspeeds_at_pressure_altitude_cas"),
+    speeds<Air::pressure_altitude, Speed::eas>("airspeeds_at_pressure_altitude_eas"),
+    speeds<Air::pressure_altitude, Speed::tas>("airspeeds_at_pressure_altitude_tas"),
+    speeds<Air::pressure_altitude, Speed::mach>("airspeeds_at_pressure_altitude_mach"),
+    speeds<Air::geometric, Speed::cas>("airspeeds_at_geometric_cas"),
+    speeds<Air::geometric, Speed::eas>("airspeeds_at_geometric_eas"),
+    speeds<Air::geometric, Speed::tas>("airspeeds_at_geometric_tas"),
+    speeds<Air::geometric, Speed::mach>("airspeeds_at_geometric_mach"),
+    speeds<Air::pressure_altitude_oat, Speed::cas>("airspeeds_at_pressure_altitude_oat_cas"),
+    speeds<Air::pressure_altitude_oat, Speed::eas>("airspeeds_at_pressure_altitude_oat_eas"),
+    speeds<Air::pressure_altitude_oat, Speed::tas>("airspeeds_at_pressure_altitude_oat_tas"),
+    speeds<Air::pressure_altitude_oat, Speed::mach>("airspeeds_at_pressure_altitude_oat_mach"),
+    speeds<Air::geometric_oat, Speed::cas>("airspeeds_at_geometric_oat_cas"),
+    speeds<Air::geometric_oat, Speed::eas>("airspeeds_at_geometric_oat_eas"),
+    speeds<Air::geometric_oat, Speed::tas>("airspeeds_at_geometric_oat_tas"),
+    speeds<Air::geometric_oat, Speed::mach>("airspeeds_at_geometric_oat_mach"),
     {nullptr, 0, 0, nullptr, nullptr},
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "airdata/airdata.h"
+#include "airspeed_outputs.h"
 #include "catalogue.h"
 #include "day_module.h"
 #include "inputs.h"
@@ -122,6 +123,7 @@ PYBIND11_MODULE(_core, m) {
   bind_catalogue(m);
   bind_day(m);
   bind_quantity_names(m);
+  bind_airspeed_outputs(m);
   m.def("status_summary", &status_summary, py::arg("status"),
         "(counts, first flat index) of each status");
   m.def("to_us_customary", &to_us_customary, py::arg("values"), py::arg("status"),

@@ -215,6 +215,15 @@ mach : float or array-like, keyword only
     the Mach number. Exactly one of the four.
 """
 
+_AIRSPEED_OUTPUTS = ", ".join(f'"{r["name"]}"' for f in _core.functions()
+                              if f["name"] == "airspeeds" for r in f["results"])
+
+OUTPUTS = textwrap.indent(textwrap.fill(
+    f"the outputs to compute, by name ({_AIRSPEED_OUTPUTS}): only those are computed and "
+    "allocated, and the Airspeeds holds them alone (asking it for another raises "
+    "MissingOutput, a KeyError naming what it holds). None: all six.", 72), "    ")
+OUTPUTS = f"outputs : sequence of str or None, keyword only, default None\n{OUTPUTS}\n"
+
 AIRSPEEDS_RESULT = """\
 Returns
 -------
@@ -325,7 +334,7 @@ def air_data(namespace):
     for name, (summary, params) in AIRSPEED_FUNCTIONS.items():
         function = namespace[name]
         function.__doc__ = (f"{summary}\n\n{LABELS}\nParameters\n----------\n{params}"
-                            f"{SPEEDS}{AIR_KEYWORDS}{THREADS}\n{AIRSPEEDS_RESULT}\n"
+                            f"{SPEEDS}{AIR_KEYWORDS}{THREADS}{OUTPUTS}\n{AIRSPEEDS_RESULT}\n"
                             f"{AIR_STATUSES}\n{RAISES_AIR}")
         function.__module__ = "ussa76.airdata"
 

@@ -17,9 +17,9 @@ Quantities are taken in any unit of their dimension.
     humid_air_density(pressure, temperature, dewpoint)           kg/m^3
     density_altitude(pressure, temperature, dewpoint=None)       m'
     density_altitude(density=rho)                                m'
-    airspeeds(pressure, temperature, *, cas=, eas=, tas=, mach=) Airspeeds
-    airspeeds_at_pressure_altitude(h, offset=0.0, *, oat=, cas=, ...)  Airspeeds
-    airspeeds_at_geometric(z, offset=0.0, *, oat=, cas=, ...)          Airspeeds
+    airspeeds(pressure, temperature, *, cas=, eas=, tas=, mach=, outputs=) Airspeeds
+    airspeeds_at_pressure_altitude(h, offset=0.0, *, oat=, cas=, ..., outputs=)  Airspeeds
+    airspeeds_at_geometric(z, offset=0.0, *, oat=, cas=, ..., outputs=)          Airspeeds
 
 Every argument broadcasts with the others as ussa76's do: numpy's rules for
 arrays, pandas Series aligned by index, xarray DataArrays by dimension
@@ -37,6 +37,11 @@ what is allowed and how many elements fail. errors="nan": such elements get
 NaN, and with ``return_status=True`` (or an Airspeeds' ``status``) their
 Status. A NaN input is missing data: NaN with status not_a_number, never an
 error. Inputs that are not real numbers are a TypeError, as in ussa76.
+
+The airspeeds functions take ``outputs=``, the names of the outputs wanted
+(``outputs=("tas",)``): only those are computed and allocated, and the
+Airspeeds holds them alone; asking it for another raises MissingOutput, a
+KeyError naming what it holds.
 """
 
 import numpy as np
@@ -91,13 +96,13 @@ _SPECS = _specs()
 _LABELS = {"pressure": "p", "temperature": "T"}
 
 
-def _run(kernel, named, errors, threads, system, first=0):
+def _run(kernel, named, errors, threads, system, first=0, outputs=None):
     """(Outcome, Edge) of `kernel` over `named` taken in `system`'s units or
-    as Quantities."""
+    as Quantities; `outputs` (indices) computes those outputs alone."""
     edge, named = _units_io.arguments(named, _SPECS, system)
     labels = [(_LABELS.get(n, n), v) for n, v in named]
     outcome = _runner.run(kernel, FAMILY, labels, [_SPECS[n][1] for n, _ in named], errors,
-                          threads, first)
+                          threads, first, outputs=outputs)
     return outcome, edge
 
 
@@ -215,6 +220,26 @@ def density_altitude(pressure=None, temperature=None, dewpoint=None, *, density=
     return _one_value(run, "density_altitude", "length", "m'", return_status)
 
 
+class MissingOutput(KeyError, AttributeError):
+    """An airspeed output the result does not hold: it was computed with
+    outputs= naming others. A KeyError, as for a["cas"]; an AttributeError
+    too, so that hasattr() and getattr() with a default answer for a.cas as
+    for any missing attribute."""
+
+
+MissingOutput.__module__ = "ussa76.airdata"
+
+# The airspeeds' outputs as the library's description names them, in the
+# order its kernels give them.
+_RESULTS = next(f for f in _core.functions() if f["name"] == "airspeeds")["results"]
+
+
+def _held_indices(outputs):
+    """The indices of outputs= (names), in the outputs' order, or None for
+    every output; the core refuses unknown names."""
+    return None if outputs is None else _core.airspeed_output_indices(outputs)
+
+
 class Airspeeds(_outputs.Outputs):
     """All four airspeeds of one flight condition (or of every element) and
     its pressures: ``cas``, ``eas``, ``tas``, ``mach``, ``impact_pressure``
@@ -222,14 +247,16 @@ class Airspeeds(_outputs.Outputs):
     ``units`` names them), floats for float inputs and read-only float64
     arrays otherwise (pint Quantities when Quantities came in); ``status`` a
     Status or an int8 array of Status values, ``status_names`` the names.
+    Of a call with outputs= it holds those alone (``held``), and asking it
+    for another raises MissingOutput, a KeyError naming them.
 
     Indexes, iterates and pickles as a StateArray does; ``to_pandas()`` and
     ``to_xarray()`` give a frame and a Dataset with units, keeping a Series'
     index or a DataArray's coords. Of dask inputs it is lazy until
     ``compute()``."""
 
-    __slots__ = ("_units", "_registry")
-    FIELDS = ("cas", "eas", "tas", "mach", "impact_pressure", "dynamic_pressure")
+    __slots__ = ("_units", "_registry", "_held")
+    FIELDS = tuple(r["name"] for r in _RESULTS)
     OUTPUTS = FIELDS
     UNITS = ("m/s", "m/s", "m/s", "1", "Pa", "Pa")
     DIMENSIONS = ("speed", "speed", "speed", None, "pressure", "pressure")
@@ -237,22 +264,39 @@ class Airspeeds(_outputs.Outputs):
                   "impact pressure", "dynamic pressure")
     STATUS = Status
 
-    def __init__(self, values, status, labels=None, first=None, units=UNITS):
+    def __init__(self, values, status, labels=None, first=None, units=UNITS, outputs=None):
+        """`values` one per output (of outputs=, if given, in FIELDS order);
+        `units` one per field, all six."""
         self._units = tuple(units)
         self._registry = None
+        self._held = _held_indices(outputs)
         super().__init__(values, status, labels, first)
 
+    def _count(self):
+        return len(self.FIELDS) if self._held is None else len(self._held)
+
     def _extra(self):
-        return {"_units": self._units, "_registry": None}
+        return {"_units": self._units, "_registry": None, "_held": self._held}
 
     @classmethod
-    def _rebuild(cls, values, status, labels=None, first=None, units=UNITS, registry=None):
-        return cls(values, status, labels, first, units)
+    def _rebuild(cls, values, status, labels=None, first=None, units=UNITS, registry=None,
+                 outputs=None):
+        return cls(values, status, labels, first, units, outputs)
+
+    def _held_fields(self):
+        """The indices of the fields held, in FIELDS order."""
+        return range(len(self.FIELDS)) if self._held is None else self._held
+
+    @property
+    def held(self):
+        """The names of the outputs this result holds, in FIELDS order: all
+        of them unless computed with outputs=."""
+        return tuple(self.FIELDS[k] for k in self._held_fields())
 
     @property
     def units(self):
-        """The unit of each field, in FIELDS order."""
-        return dict(zip(self.FIELDS, self._units))
+        """The unit of each field held, in FIELDS order."""
+        return {self.FIELDS[k]: self._units[k] for k in self._held_fields()}
 
     @property
     def status(self):
@@ -261,22 +305,28 @@ class Airspeeds(_outputs.Outputs):
             return Status(int(self._status))
         return self._status
 
+    def _field(self, k, name):
+        """Field k's values, asked for as `name`; MissingOutput when this
+        result does not hold it."""
+        if self._held is None:
+            return self._values[k]
+        if k in self._held:
+            return self._values[self._held.index(k)]
+        raise MissingOutput(_core.airspeed_output_not_held(name, list(self._held)))
+
     def __getitem__(self, key):
         """a["tas"] is a.tas; anything else indexes the elements as numpy
         does (an Airspeeds of one element for an integer)."""
         if isinstance(key, str):
-            try:
-                return getattr(self, self.FIELDS[self.FIELDS.index(key)])
-            except ValueError:
-                raise KeyError(f"unknown airspeed {key!r}; there are "
-                               f"{', '.join(self.FIELDS)}") from None
+            if key not in self.FIELDS:
+                raise KeyError(_core.unknown_airspeed_output(key))
+            return getattr(self, key)
         values, status, labels, first = self._indexed(key)
-        return Airspeeds._make(values, status, labels, first, _units=self._units,
-                               _registry=self._registry)
+        return Airspeeds._make(values, status, labels, first, **self._extra())
 
     def columns(self):
-        return [(f, v, u, n) for f, v, u, n in zip(self.FIELDS, self._values, self._units,
-                                                    self.LONG_NAMES)]
+        return [(self.FIELDS[k], v, self._units[k], self.LONG_NAMES[k])
+                for k, v in zip(self._held_fields(), self._values)]
 
     def dataset_attrs(self):
         return {"title": "Airspeeds on the U.S. Standard Atmosphere 1976"}
@@ -284,17 +334,20 @@ class Airspeeds(_outputs.Outputs):
     def __repr__(self):
         if self.lazy or self._status.ndim > 0:
             return _frames.array_repr(self, f"Airspeeds(shape={self.shape}")
-        parts = ", ".join(f"{f}={float(v)!r}" for f, v in zip(self.FIELDS, self._values))
-        return f"Airspeeds(status={Status(int(self._status)).name}, {parts})"
+        parts = ", ".join(f"{self.FIELDS[k]}={float(v)!r}"
+                          for k, v in zip(self._held_fields(), self._values))
+        return (f"Airspeeds(status={Status(int(self._status)).name}"
+                + (f", {parts}" if parts else "") + ")")
 
     def __reduce__(self):
+        outputs = None if self._held is None else self.held
         return (Airspeeds._rebuild, (self._values, self._status, self._labels, self._first,
-                                     self._units))
+                                     self._units, None, outputs))
 
 
-def _speed_value(k):
+def _speed_value(k, name):
     def get(self):
-        v = self._values[k]
+        v = self._field(k, name)
         if not self.lazy and self._status.ndim == 0:
             v = float(v)
         if self._registry is not None:
@@ -305,7 +358,7 @@ def _speed_value(k):
 
 
 for _k, _f in enumerate(Airspeeds.FIELDS):
-    setattr(Airspeeds, _f, _speed_value(_k))
+    setattr(Airspeeds, _f, _speed_value(_k, _f))
 del _k, _f
 Airspeeds.__module__ = "ussa76.airdata"
 
@@ -320,26 +373,29 @@ def _given_speed(function, cas, eas, tas, mach):
     return given[0]
 
 
-def _airspeeds(kernels, speed, where, kind, errors, threads, system):
+def _airspeeds(kernels, speed, where, kind, errors, threads, system, outputs):
     """An Airspeeds of kernels[name of the speed] over (speed, *where), the
-    first of `where` its coordinate, of `kind` (kind, unit, long name)."""
+    first of `where` its coordinate, of `kind` (kind, unit, long name),
+    holding the outputs named by `outputs` (None: all)."""
+    held = _held_indices(outputs)
     outcome, edge = _run(kernels[_SPEEDS.index(speed[0])], [speed] + where, errors, threads,
-                         system, first=1)
-    values = [_units_io.result(edge, v, d, u)
-              for v, d, u in zip(outcome.values, Airspeeds.DIMENSIONS, Airspeeds.UNITS)]
+                         system, first=1, outputs=held)
+    fields = range(len(Airspeeds.FIELDS)) if held is None else held
+    values = [_units_io.result(edge, v, Airspeeds.DIMENSIONS[k], Airspeeds.UNITS[k])
+              for v, k in zip(outcome.values, fields)]
     units = [edge.unit(d, u) for d, u in zip(Airspeeds.DIMENSIONS, Airspeeds.UNITS)]
     registry = None if outcome.labels is not None or outcome.lazy else edge.registry
     if outcome.scalar:
         return Airspeeds._make([np.asarray(v, dtype=float) for v in values],
                                np.asarray(outcome.status, "int8"), _units=tuple(units),
-                               _registry=registry)
+                               _registry=registry, _held=held)
     first = None
     if outcome.first is not None:
         dimension, si_unit = _SPECS[where[0][0]]
         first = (kind[0], edge.unit(dimension, si_unit), kind[2],
                  _units_io.result(edge, outcome.first, dimension, si_unit))
     return Airspeeds._make(values, outcome.status, outcome.labels, first, _units=tuple(units),
-                           _registry=registry)
+                           _registry=registry, _held=held)
 
 
 _AT_PRESSURE = (_core.airspeeds_cas, _core.airspeeds_eas, _core.airspeeds_tas,
@@ -369,28 +425,29 @@ def _day(function, offset, oat, kernels, oat_kernels):
 
 
 def airspeeds(pressure, temperature, *, cas=None, eas=None, tas=None, mach=None, units="si",
-              errors="raise", threads=None):
+              errors="raise", threads=None, outputs=None):
     speed = _given_speed("airspeeds", cas, eas, tas, mach)
     return _airspeeds(_AT_PRESSURE, speed, [("pressure", pressure), ("temperature", temperature)],
-                      ("p", "Pa", "pressure"), errors, threads, units)
+                      ("p", "Pa", "pressure"), errors, threads, units, outputs)
 
 
 def airspeeds_at_pressure_altitude(h, offset=0.0, *, oat=None, cas=None, eas=None, tas=None,
-                                   mach=None, units="si", errors="raise", threads=None):
+                                   mach=None, units="si", errors="raise", threads=None,
+                                   outputs=None):
     function = "airspeeds_at_pressure_altitude"
     speed = _given_speed(function, cas, eas, tas, mach)
     kernels, day = _day(function, offset, oat, _AT_PRESSURE_ALTITUDE, _AT_PRESSURE_ALTITUDE_OAT)
     return _airspeeds(kernels, speed, [("h", h), day], ("H", "m'", "pressure altitude"), errors,
-                      threads, units)
+                      threads, units, outputs)
 
 
 def airspeeds_at_geometric(z, offset=0.0, *, oat=None, cas=None, eas=None, tas=None, mach=None,
-                           units="si", errors="raise", threads=None):
+                           units="si", errors="raise", threads=None, outputs=None):
     function = "airspeeds_at_geometric"
     speed = _given_speed(function, cas, eas, tas, mach)
     kernels, day = _day(function, offset, oat, _AT_GEOMETRIC, _AT_GEOMETRIC_OAT)
     return _airspeeds(kernels, speed, [("z", z), day], ("Z", "m", "geometric altitude"), errors,
-                      threads, units)
+                      threads, units, outputs)
 
 
 _docs.air_data(globals())

@@ -174,6 +174,16 @@ const char* form_name(Form form) {
   return form == Form::pressure ? "p, T" : form == Form::pressure_altitude ? "H, dT" : "Z, dT";
 }
 
+TEST(AirdataBatch, OutputsAreInTheOrderOfTheDescription) {
+  // The faces name the columns by the description's results.
+  const airdata::FunctionInfo* f = airdata::find_function("airspeeds");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->result_count, airdata::output_count);
+  for (std::size_t k = 0; k < airdata::output_count; ++k) {
+    EXPECT_STREQ(f->results[k].name, output_names[k]);
+  }
+}
+
 TEST(AirdataBatch, AirspeedsEqualTheSingleCallToTheBit) {
   const std::vector<std::vector<Output>> askings = {
       {},

@@ -1,0 +1,98 @@
+#include "airspeed_outputs.h"
+
+#include <pybind11/stl.h>
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "airdata/airdata.h"
+
+namespace ussa76_python {
+
+namespace {
+
+// The airspeeds' results as the library describes them, in Output order.
+const airdata::FunctionInfo& description() {
+  const airdata::FunctionInfo* f = airdata::find_function("airspeeds");
+  if (f == nullptr || f->result_count != airdata::output_count) {
+    throw std::logic_error("airdata describes no airspeeds with its six outputs");
+  }
+  return *f;
+}
+
+// The output a name names, or -1.
+int find_output(py::handle name) {
+  if (!py::isinstance<py::str>(name)) return -1;
+  const std::string text = name.cast<std::string>();
+  const airdata::FunctionInfo& f = description();
+  for (std::size_t k = 0; k < f.result_count; ++k) {
+    if (text == f.results[k].name) return static_cast<int>(k);
+  }
+  return -1;
+}
+
+std::string names_of(const std::vector<std::size_t>& which) {
+  const airdata::FunctionInfo& f = description();
+  std::string list;
+  for (std::size_t k : which) list += (list.empty() ? "" : ", ") + std::string(f.results[k].name);
+  return list;
+}
+
+std::vector<std::size_t> every_output() {
+  std::vector<std::size_t> all(airdata::output_count);
+  for (std::size_t k = 0; k < all.size(); ++k) all[k] = k;
+  return all;
+}
+
+std::string unknown_output(py::handle name) {
+  return "unknown airspeed " + py::repr(name).cast<std::string>() + "; there are " +
+         names_of(every_output());
+}
+
+std::string not_held(py::handle name, const std::vector<std::size_t>& held) {
+  const std::string holds = held.empty() ? "no output, only the status" : "only " + names_of(held);
+  return py::repr(name).cast<std::string>() + " is not in this result: it holds " + holds +
+         ", the outputs= it was computed with";
+}
+
+// The indices of `names`, each once, in the outputs' order; KeyError with
+// unknown_output's sentence for a name that is none of them.
+py::tuple output_indices(py::handle names) {
+  const std::string example = "a sequence of names such as (\"tas\",) or (\"cas\", \"mach\")";
+  if (py::isinstance<py::str>(names) || py::isinstance<py::bytes>(names)) {
+    throw py::type_error("outputs: " + example + ", not " + py::repr(names).cast<std::string>() +
+                         " alone");
+  }
+  if (!py::isinstance<py::iterable>(names)) {
+    throw py::type_error("outputs: " + example + ", not " +
+                         std::string(py::str(py::type::handle_of(names).attr("__name__"))));
+  }
+  bool asked[airdata::output_count] = {};
+  for (py::handle name : py::iter(names)) {
+    const int k = find_output(name);
+    if (k < 0) throw py::key_error(unknown_output(name));
+    asked[k] = true;
+  }
+  py::list indices;
+  for (std::size_t k = 0; k < airdata::output_count; ++k) {
+    if (asked[k]) indices.append(k);
+  }
+  return py::tuple(indices);
+}
+
+}  // namespace
+
+void bind_airspeed_outputs(py::module_& m) {
+  m.def("airspeed_output_indices", &output_indices, py::arg("names"),
+        "the indices of the airspeeds' outputs named, each once, in the outputs' order; "
+        "KeyError for an unknown name");
+  m.def("unknown_airspeed_output", &unknown_output, py::arg("name"),
+        "the sentence refusing a name that is no airspeed output's");
+  m.def("airspeed_output_not_held", &not_held, py::arg("name"), py::arg("held"),
+        "the sentence refusing an output a result does not hold (held: the indices of those "
+        "it does)");
+}
+
+}  // namespace ussa76_python
