@@ -68,8 +68,10 @@ inline double dry_altitude(const DaySegment& s, double pascals, double p_base) n
   if (s.lapse == 0.0) {
     return s.base - s.temperature / hydrostatic_constant * elementary::log(pascals / p_base);
   }
-  const double t = s.temperature * elementary::pow(pascals / p_base, s.root);
-  return s.base + (t - s.temperature) / s.lapse;
+  // T_b·((p/p_b)^root - 1)/L: T_b/L is worked out beside the power rather
+  // than after it, off the chain of operations a query waits on.
+  const double span = s.temperature / s.lapse;
+  return s.base + span * (elementary::pow(pascals / p_base, s.root) - 1.0);
 }
 
 // M/M0 of a molar segment at geometric z.
