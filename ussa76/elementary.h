@@ -159,36 +159,44 @@ USSA76_ELEMENTARY_INLINE DoubleDouble log_parts(double x, double exponent_shift)
       (from_bits(0x4330000000000000u | (u >> 52)) - (0x1p52 + 1024.0)) - exponent_shift;
   const LogEntry& entry = log_table.entry[i];
   const double c = entry.reciprocal;
-  // r = m·c - 1 exactly, as r_hi + r_lo: m's head of at most 21 bits times
-  // c's 13 is exact, and so is the difference from 1 (the product is within
-  // 2^-8 of it); m's tail, below 2^-20, times c is exact too. For log
-  // itself, x in the interval around 1 has m's head m whole and r_hi = x - 1,
-  // so that no tail is left to be rounded beside a small head.
-  std::uint64_t head_mask = log_head_mask;
-  if constexpr (!precise) {
+  // r = m·c - 1 exactly, as r_hi + r_lo: m's head, a multiple of 2^-20 (of
+  // 21 bits at most), times c's 13 bits is exact, and so is the difference
+  // from 1 (the product is within 2^-8 of it); m's tail, below 2^-20, times
+  // c is exact too. For log itself the head is m cut after 2^-20 (2^-21
+  // below 1), and in the interval around 1 m whole, r_hi = x - 1, so that no
+  // tail is left to be rounded beside a small head. For pow it is m rounded
+  // to the nearest multiple of 2^-20: then |r_hi| <= 2·|r| near 1 (cut, r_hi
+  // could be -2^-21 where r is -2^-40, its large parts cancelling).
+  double m_head;
+  if constexpr (precise) {
+    constexpr double shifter = 0x1.8p32;  // the doubles beside it are 2^-20 apart
+    m_head = (m + shifter) - shifter;
+  } else {
     constexpr std::uint64_t around_one = (std::uint64_t{1024} << log_table_bits) + log_centre_index;
-    head_mask = interval == around_one ? ~std::uint64_t{0} : head_mask;
+    const std::uint64_t head_mask = interval == around_one ? ~std::uint64_t{0} : log_head_mask;
+    m_head = from_bits(bits_of(m) & head_mask);
   }
-  const double m_head = from_bits(bits_of(m) & head_mask);
   const double r_hi = m_head * c - 1.0;
   const double r_lo = (m - m_head) * c;
   const double q = r_hi + r_lo;  // |q| <= 2^-8.9
   // e·ln2's head and -ln c's head are multiples of 2^-42 below 2^10, and so
-  // is r_hi (a multiple of 2^-33, or ln c = 0 and e = 0): both sums exact.
+  // is r_hi (a multiple of 2^-32, or ln c = 0 and e = 0): both sums exact.
   const double head = (e * ln2_head + entry.minus_log_hi) + r_hi;
   const double low = entry.minus_log_lo + e * ln2_tail;
   const double q2 = q * q;
   const double q4 = q2 * q2;
   if constexpr (precise) {
     // log1p(r) = r - r_hi^2/2 - r_lo·(r_hi + r_lo/2) + q^3/3 - q^4/4 ...,
-    // with r_hi^2 exact (26 bits). ln x's 27-bit head is taken from the sum
-    // of the large parts; what the head leaves of them is exact, as every
-    // part is a multiple of 2^-67 and the rest is below 2^-15.
+    // with r_hi^2 exact (25 bits). ln x's 27-bit head is cut from the sum of
+    // the terms to the second order, so that what is left is below 2^-25 of
+    // ln x; what the head leaves of the exact parts is exact, as each is a
+    // multiple of 2^-67 (or of the head's last bit, where r_hi = 0) and the
+    // sums on the way are below 2^-16.
     const double half_square = (-0.5 * r_hi) * r_hi;
-    const double sum = (head + half_square) + r_lo;
+    const double cross = r_lo * (r_hi + 0.5 * r_lo);
+    const double sum = ((head + half_square) - cross) + r_lo;
     const double hi = from_bits(bits_of(sum) & ~((std::uint64_t{1} << 26) - 1));
     const double left = ((head - hi) + half_square) + r_lo;
-    const double cross = r_lo * (r_hi + 0.5 * r_lo);
     // log1p(q) - q + q^2/2 to degree 8 (the ninth term is below 2^-74 of
     // ln x), by Estrin's scheme.
     const double rest = q2 * q *

@@ -67,6 +67,14 @@ const std::vector<Range> all_ranges = {
        const double l = std::log(*x);
        *y = l == 0.0 ? v : between(v, -700.0, 700.0) / l;
      }},
+    {"pow, x within 2^-20 of 1, y·ln x within ±700 (ln x's parts near 1)", Function::pow,
+     [](double u, double v, std::uint64_t b, double* x, double* y) {
+       // The distance from 1 log-uniform in [2^-53, 2^-20], on either side.
+       const double distance = std::exp2(-20.0 - 33.0 * u);
+       *x = (b & 1) != 0 ? 1.0 + distance : 1.0 - distance;
+       const double l = std::log(*x);
+       *y = l == 0.0 ? v : between(v, -700.0, 700.0) / l;
+     }},
     {"pow, x any positive finite double, y·ln x within ±700", Function::pow,
      [](double, double v, std::uint64_t b, double* x, double* y) {
        *x = any_positive_finite(b);
