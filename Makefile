@@ -1,5 +1,5 @@
 # Thin wrappers over the CMake presets, so each everyday task is one command.
-.PHONY: run test ci coverage python docs bench bench-ussa76 web bench-web clean
+.PHONY: run test ci coverage python docs bench bench-ussa76 bench-python web bench-web clean
 
 # Build atmcalc (and atmtable beside it) and start atmcalc in this terminal.
 # The build's progress goes to stderr, so piped input gives atmcalc's output alone.
@@ -71,6 +71,14 @@ bench-ussa76:
 	@cmake --preset bench --log-level=WARNING >/dev/null
 	@cmake --build build/bench --target ussa76_bench
 	@./build/bench/bench/ussa76_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+
+# The Python package against numpy in one run: its module built optimised
+# (build/bench), then bench/python_bench.py's tables of ratios.
+bench-python:
+	@tools/need-packages.sh bench python
+	@cmake --preset bench --log-level=WARNING >/dev/null
+	@cmake --build build/bench --target ussa76_python
+	@PYTHONPATH=build/bench/python/module PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 bench/python_bench.py
 
 # Build the web page into build/web/web/site and serve it on
 # http://127.0.0.1:8000 (this machine only) until Ctrl-C.

@@ -1,19 +1,22 @@
 """The Python module against plain numpy, side by side in one run.
 
+    make bench-python                    # builds the module optimised, runs this
     python3 bench/python_bench.py        # with the module importable
 
-Times ussa76.at_geometric (every quantity) for 10^6 altitudes in -5..86 km,
-in random order and ascending, against numpy computing temperature, pressure
+Times ussa76.at_geometric for 10^6 and 10^7 altitudes in -5..86 km, in
+random order and ascending, against numpy computing temperature, pressure
 and density alone the usual way (per layer, boolean masks or numpy.where,
-numpy.power and numpy.exp), and the module's cost per element above 86 km;
-then ussa76.airdata.airspeeds from CAS (all six outputs) for 10^6 flight
-conditions against numpy computing TAS alone by the subsonic pitot
+numpy.power and numpy.exp): with quantities=("T", "p", "rho"), the same
+three, and with every quantity; and the module's cost per element above
+86 km; then ussa76.airdata.airspeeds from CAS (all six outputs) for 10^6
+flight conditions against numpy computing TAS alone by the subsonic pitot
 formulas, and at 10^6 and 10^7 with outputs=("tas",) on one thread and
 with all six outputs as called; then to_pandas() and to_xarray() of 10^6
 states.
 The module is timed as called plainly (its loop split over threads) and on
 the calling thread alone (threads=1). Medians of interleaved repetitions;
-ratio = module time / numpy time.
+ratio = module time / numpy time. Each comparison prints a table of its
+own (print_table), in the form the documentation shows.
 """
 
 import statistics
@@ -99,25 +102,76 @@ def median_seconds(functions, argument):
     return {name: statistics.median(t) for name, t in times.items()}
 
 
+TPR = ("T", "p", "rho")
+# What the module is timed as, below 86 km: (label, keywords of at_geometric).
+CALLS = [
+    ("T p rho", {"quantities": TPR}),
+    ("T p rho, threads=1", {"quantities": TPR, "threads": 1}),
+    ("all 24", {}),
+    ("all 24, threads=1", {"threads": 1}),
+]
+BASELINES = [("numpy masks", numpy_masks), ("numpy.where", numpy_where)]
+# Each ratio the table shows: (module call, baseline, target or None).
+RATIOS = [
+    ("T p rho", "numpy masks", None),
+    ("T p rho, threads=1", "numpy masks", 0.5),
+    ("T p rho", "numpy.where", None),
+    ("T p rho, threads=1", "numpy.where", None),
+    ("all 24", "numpy masks", None),
+    ("all 24, threads=1", "numpy masks", None),
+]
+
+
+def ratio_label(ours, base, target):
+    """"T p rho, threads=1 / masks (<= 0.5)": a ratio's column."""
+    return f"{ours} / {base.replace('numpy ', '')}" + (f" (<= {target})" if target else "")
+
+
+def print_table(title, head, rows):
+    """A table as the documentation has them (Markdown), under its title."""
+    print(title)
+    print("| " + " | ".join(head) + " |")
+    print("|" + "---|" * len(head))
+    for row in rows:
+        print("| " + " | ".join(row) + " |")
+    print()
+
+
+def per_element(seconds, count):
+    return f"{seconds / count * 1e9:.1f} ns"
+
+
+def compare_below_86_km(cases):
+    """One row per (count, order, altitudes) of `cases`: ns per element of
+    every call and baseline, then the ratios."""
+    rows = []
+    missed = []
+    for count, order, z in cases:
+        functions = {label: (lambda z, k=keywords: ussa76.at_geometric(z, **k))
+                     for label, keywords in CALLS}
+        functions.update(BASELINES)
+        times = median_seconds(functions, z)
+        row = [f"10^{len(str(count)) - 1}, {order}"]
+        row += [per_element(times[label], count) for label in functions]
+        for ours, base, target in RATIOS:
+            ratio = times[ours] / times[base]
+            row.append(f"{ratio:.2f}")
+            if target is not None and ratio > target:
+                missed.append(f"{ratio_label(ours, base, target)} = {ratio:.2f} at "
+                              f"10^{len(str(count)) - 1}, {order}")
+        rows.append(row)
+    head = (["altitudes in -5..86 km"] + [label for label, _ in CALLS]
+            + [label for label, _ in BASELINES]
+            + [ratio_label(*r) for r in RATIOS])
+    print_table(f"ussa76.at_geometric against numpy's T, p and rho: ns per element, medians of "
+                f"{REPETITIONS} interleaved runs; ratio = ussa76 time / numpy time", head, rows)
+    for line in missed:
+        print(f"  target missed: {line}")
+    return rows
+
+
 def one_thread(z):
     return ussa76.at_geometric(z, threads=1)
-
-
-def compare_below_86_km(name, z):
-    times = median_seconds({
-        "ussa76.at_geometric(z), 24 quantities": ussa76.at_geometric,
-        "the same, threads=1": one_thread,
-        "numpy, boolean masks, T p rho": numpy_masks,
-        "numpy, numpy.where, T p rho": numpy_where,
-    }, z)
-    ours = [times["ussa76.at_geometric(z), 24 quantities"], times["the same, threads=1"]]
-    print(f"{COUNT} altitudes in -5..86 km, {name}")
-    for label, seconds in times.items():
-        print(f"  {label:40s} {seconds * 1e3:8.1f} ms  {seconds / COUNT * 1e9:6.1f} ns/element")
-    for label in ("numpy, boolean masks, T p rho", "numpy, numpy.where, T p rho"):
-        print(f"  ratio against {label}: {ours[0] / times[label]:.2f} "
-              f"(threads=1: {ours[1] / times[label]:.2f})")
-    return ours[0]
 
 
 GAMMA = 1.4
@@ -186,17 +240,21 @@ def time_frames(z):
 def main():
     rng = np.random.default_rng(1976)
     check_baselines_agree(rng.uniform(-5000.0, 86000.0, 10000))
-    print(f"medians of {REPETITIONS} interleaved runs; ratio = ussa76 time / numpy time "
-          "(target <= 1)")
-    ours = compare_below_86_km("in random order", rng.uniform(-5000.0, 86000.0, COUNT))
-    compare_below_86_km("ascending (a profile grid)", np.linspace(-5000.0, 86000.0, COUNT))
+    print(f"medians of {REPETITIONS} interleaved runs; ratio = ussa76 time / numpy time\n")
+    compare_below_86_km([(count, order, make(count))
+                         for count in (COUNT, 10 * COUNT)
+                         for order, make in (
+                             ("random", lambda n: rng.uniform(-5000.0, 86000.0, n)),
+                             ("ascending", lambda n: np.linspace(-5000.0, 86000.0, n)))])
+    below = median_seconds({None: ussa76.at_geometric},
+                           rng.uniform(-5000.0, 86000.0, COUNT))[None]
     upper = rng.uniform(86000.0, 1e6, COUNT)
     upper_times = median_seconds({None: ussa76.at_geometric, 1: one_thread}, upper)
     print(f"{COUNT} altitudes in 86..1000 km in random order, ussa76.at_geometric:")
     for threads, seconds in upper_times.items():
         print(f"  threads={threads}: {seconds * 1e3:.1f} ms, {seconds / COUNT * 1e9:.1f} "
               "ns/element")
-    print(f"  ({upper_times[None] / ours:.2f} x the cost below 86 km)")
+    print(f"  ({upper_times[None] / below:.2f} x the cost below 86 km)")
     compare_airspeeds(rng)
     for count in (COUNT, 10 * COUNT):
         compare_airspeed_outputs(rng, count)

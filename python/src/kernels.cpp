@@ -54,16 +54,20 @@ void batch_part(const Lanes& lanes, std::size_t begin, std::size_t end) noexcept
       }
       continue;
     }
-    for (std::size_t j = 0; j < n; ++j) {
-      const double x = in[(start + j) * in_step];
-      metres[j] = feet ? x * ussa76::detail::metres_per_foot : x;
+    const double* z = in + start;  // metres, one per element, as they stand
+    if (feet || in_step != 1) {
+      for (std::size_t j = 0; j < n; ++j) {
+        const double x = in[(start + j) * in_step];
+        metres[j] = feet ? x * ussa76::detail::metres_per_foot : x;
+      }
+      z = metres;
     }
     ussa76::Columns columns;
     columns.status = status;
     for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
       columns.quantity[q] = lanes.out[q] == nullptr ? nullptr : lanes.out[q] + start;
     }
-    batch(metres, n, columns);
+    batch(z, n, columns);
     for (std::size_t j = 0; j < n; ++j) {
       lanes.status[start + j] = static_cast<std::int8_t>(status[j]);
     }
