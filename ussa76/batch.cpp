@@ -31,11 +31,13 @@
 #include "ussa76/ussa76.h"
 
 
-// AVX2 where the processor has it, chosen when the program starts (an
-// ifunc, by the processor's features); the default build otherwise.
-// Neither fuses a multiply and an add: the build keeps -ffp-contract=off.
+// AVX-512 (x86-64-v4: eight doubles a vector, about a fifth faster than
+// AVX2 here) or AVX2 where the processor has it, chosen when the program
+// starts (an ifunc, by the processor's features); the default build
+// otherwise. None fuses a multiply and an add: the build keeps
+// -ffp-contract=off, so each gives the same bits.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__)
-#define USSA76_BATCH_CLONES __attribute__((target_clones("avx2", "default")))
+#define USSA76_BATCH_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define USSA76_BATCH_CLONES
 #endif
@@ -87,9 +89,11 @@ inline __attribute__((always_inline)) double choose(bool first, double a, double
 }
 
 // The lower atmosphere at z (m) and h (m') for i < m, the quantities of
-// lower_state with no offset: the basis always, the kinetic and transport
-// quantities where asked. z and h must be in the lower atmosphere's range.
-template <bool kinetic, bool transport>
+// lower_state with no offset: the basis always (gravity and the number
+// density where asked, as the kinetic quantities need them), the kinetic
+// and transport quantities where asked. z and h must be in the lower
+// atmosphere's range.
+template <bool kinetic, bool transport, bool gravity_and_number>
 inline __attribute__((always_inline)) void lower_body(const double* __restrict z,
                                                       const double* __restrict h, std::size_t m,
                                                       Chunk& __restrict c) noexcept {
@@ -132,17 +136,22 @@ inline __attribute__((always_inline)) void lower_body(const double* __restrict z
     const double molar_mass = M0 * ratio;
     const double temperature = tm * ratio;
     const double density = pressure * M0 / (gas_constant * tm);
-    const double number_density = avogadro * pressure / (gas_constant * temperature);
-    const double gravity = gravity_at(zi);
     c.v[index(Quantity::Z)][i] = zi;
     c.v[index(Quantity::H)][i] = hi;
     c.v[index(Quantity::T)][i] = temperature;
     c.v[index(Quantity::TM)][i] = tm;
     c.v[index(Quantity::p)][i] = pressure;
     c.v[index(Quantity::rho)][i] = density;
-    c.v[index(Quantity::g)][i] = gravity;
     c.v[index(Quantity::M)][i] = molar_mass;
-    c.v[index(Quantity::n)][i] = number_density;
+    static_assert(!kinetic || gravity_and_number, "the kinetic quantities need both");
+    [[maybe_unused]] double number_density = 0.0;
+    [[maybe_unused]] double gravity = 0.0;
+    if constexpr (gravity_and_number) {
+      number_density = avogadro * pressure / (gas_constant * temperature);
+      gravity = gravity_at(zi);
+      c.v[index(Quantity::g)][i] = gravity;
+      c.v[index(Quantity::n)][i] = number_density;
+    }
     if constexpr (kinetic) {
       const KineticQuantities q =
           kinetic_quantities(temperature, molar_mass, density, number_density, gravity);
@@ -163,21 +172,31 @@ inline __attribute__((always_inline)) void lower_body(const double* __restrict z
   }
 }
 
+// Each choice of groups, its own loop (the names: what they add to the
+// basis of Z, H, T, TM, p, rho and M).
 USSA76_BATCH_CLONES void lower_basis(const double* z, const double* h, std::size_t m,
                                      Chunk& c) noexcept {
-  lower_body<false, false>(z, h, m, c);
+  lower_body<false, false, false>(z, h, m, c);
+}
+USSA76_BATCH_CLONES void lower_gravity(const double* z, const double* h, std::size_t m,
+                                       Chunk& c) noexcept {
+  lower_body<false, false, true>(z, h, m, c);
 }
 USSA76_BATCH_CLONES void lower_kinetic(const double* z, const double* h, std::size_t m,
                                        Chunk& c) noexcept {
-  lower_body<true, false>(z, h, m, c);
+  lower_body<true, false, true>(z, h, m, c);
 }
 USSA76_BATCH_CLONES void lower_transport(const double* z, const double* h, std::size_t m,
                                          Chunk& c) noexcept {
-  lower_body<false, true>(z, h, m, c);
+  lower_body<false, true, false>(z, h, m, c);
+}
+USSA76_BATCH_CLONES void lower_gravity_transport(const double* z, const double* h,
+                                                 std::size_t m, Chunk& c) noexcept {
+  lower_body<false, true, true>(z, h, m, c);
 }
 USSA76_BATCH_CLONES void lower_all(const double* z, const double* h, std::size_t m,
                                    Chunk& c) noexcept {
-  lower_body<true, true>(z, h, m, c);
+  lower_body<true, true, true>(z, h, m, c);
 }
 
 bool asked_any(const Columns& out, std::initializer_list<Quantity> qs) noexcept {
@@ -198,18 +217,39 @@ void write_state(const State& s, std::size_t i, const Columns& out) noexcept {
 
 // The geometric altitude, the single call for one element, and whether an
 // element goes through the chunk's loop, for either kind of input altitude.
-struct ByGeometric {
-  static bool lower(double metres, double* z, double* h) noexcept {
+// Which geometric altitudes of a chunk are in the lower atmosphere, with
+// their geopotential altitudes; without a branch, so that the loop
+// vectorises. An element outside gets z = h = 0, a harmless altitude,
+// replaced by the single call's State afterwards.
+USSA76_BATCH_CLONES void geometric_inputs(const double* __restrict metres, std::size_t m,
+                                          double* __restrict z, double* __restrict h,
+                                          bool* __restrict lower) noexcept {
+  for (std::size_t i = 0; i < m; ++i) {
     // As at_geometric: NaN fails every comparison.
-    if (!(metres >= min_altitude && metres < upper_boundary)) return false;
-    *z = metres;
-    *h = geopotential_from_geometric(metres);
-    return true;
+    const bool inside = (metres[i] >= min_altitude) & (metres[i] < upper_boundary);
+    lower[i] = inside;
+    const double zi = choose(inside, metres[i], 0.0);
+    z[i] = zi;
+    h[i] = geopotential_from_geometric(zi);
+  }
+}
+
+struct ByGeometric {
+  static void lower_all(const double* metres, std::size_t m, double* z, double* h,
+                        bool* lower) noexcept {
+    geometric_inputs(metres, m, z, h, lower);
   }
   static State single(double metres) noexcept { return ussa76::at_geometric(metres); }
 };
 
 struct ByGeopotential {
+  static void lower_all(const double* metres, std::size_t m, double* z, double* h,
+                        bool* lower) noexcept {
+    for (std::size_t i = 0; i < m; ++i) {
+      lower[i] = ByGeopotential::lower(metres[i], &z[i], &h[i]);
+      if (!lower[i]) z[i] = h[i] = 0.0;  // a harmless altitude, replaced below
+    }
+  }
   static bool lower(double metres, double* z, double* h) noexcept {
     constexpr double min_geopotential = geopotential_from_geometric(min_altitude);
     constexpr double max_geopotential = geopotential_from_geometric(max_altitude);
@@ -229,6 +269,7 @@ void batch(const double* metres, std::size_t n, const Columns& out) noexcept {
   const bool kinetic = asked_any(out, {Quantity::Hp, Quantity::sw, Quantity::V, Quantity::nu,
                                        Quantity::L});
   const bool transport = asked_any(out, {Quantity::a, Quantity::mu, Quantity::eta, Quantity::k});
+  const bool gravity = kinetic || asked_any(out, {Quantity::g, Quantity::n});
   Chunk c;
   double z[chunk];
   double h[chunk];
@@ -236,18 +277,15 @@ void batch(const double* metres, std::size_t n, const Columns& out) noexcept {
   for (std::size_t start = 0; start < n; start += chunk) {
     const std::size_t m = n - start < chunk ? n - start : chunk;
     const double* in = metres + start;
-    for (std::size_t i = 0; i < m; ++i) {
-      lower[i] = By::lower(in[i], &z[i], &h[i]);
-      if (!lower[i]) z[i] = h[i] = 0.0;  // a harmless altitude, replaced below
-    }
+    By::lower_all(in, m, z, h, lower);
     if (kinetic && transport) {
       lower_all(z, h, m, c);
     } else if (kinetic) {
       lower_kinetic(z, h, m, c);
     } else if (transport) {
-      lower_transport(z, h, m, c);
+      (gravity ? lower_gravity_transport : lower_transport)(z, h, m, c);
     } else {
-      lower_basis(z, h, m, c);
+      (gravity ? lower_gravity : lower_basis)(z, h, m, c);
     }
     for (std::size_t q = 0; q < quantity_count; ++q) {
       double* column = out.quantity[q];

@@ -84,6 +84,9 @@ TEST(Ussa76Batch, EqualsTheSingleCallToTheBit) {
       {Quantity::a, Quantity::k},
       {Quantity::L, Quantity::nO},
       {Quantity::Hp, Quantity::mu, Quantity::nH, Quantity::Z},
+      // Gravity and the number density, which only some loops compute.
+      {Quantity::g},
+      {Quantity::n, Quantity::eta},
   };
   for (bool geometric : {true, false}) {
     for (const std::vector<Quantity>& asked : askings) {
