@@ -42,8 +42,10 @@ void batch_part(const Lanes& lanes, std::size_t begin, std::size_t end) noexcept
   Status status[batch_block];
   for (std::size_t start = begin; start < end; start += batch_block) {
     const std::size_t n = std::min(batch_block, end - start);
-    bool plain = true;
-    for (std::size_t j = 0; j < n; ++j) plain &= off[(start + j) * off_step] == 0.0;
+    bool plain = off[start * off_step] == 0.0;
+    for (std::size_t j = 1; j < n && off_step != 0; ++j) {
+      plain &= off[(start + j) * off_step] == 0.0;
+    }
     if (!plain) {
       for (std::size_t i = start; i < start + n; ++i) {
         const State s = state_at(in[i * in_step], off[i * off_step]);
