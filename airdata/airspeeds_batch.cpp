@@ -397,27 +397,38 @@ void airspeeds_at_geometric(Speed given, const double* speed, const double* geom
   run(given, speed, n, out,
       [&](std::size_t start, std::size_t m, const double**, const double**, double* p,
           double* t, signed char* prior) noexcept {
+        const double* z = geometric_altitude + start;
+        const double* offset = temperature_offset + start;
+        // On a standard day (every offset +0) the chunk's states come from
+        // ussa76's call over arrays, which gives at_geometric(z)'s bits, and
+        // at_geometric(z) is at_geometric(z, 0.0).
+        bool standard_day = true;
+        for (std::size_t i = 0; i < m; ++i) standard_day &= bits_of(offset[i]) == 0;
+        ussa76::Status state_status[chunk];
+        if (standard_day) {
+          ussa76::Columns c;
+          c.status = state_status;
+          c.quantity[static_cast<std::size_t>(ussa76::Quantity::p)] = p;
+          c.quantity[static_cast<std::size_t>(ussa76::Quantity::TM)] = t;
+          ussa76::at_geometric(z, m, c);
+        }
         for (std::size_t i = 0; i < m; ++i) {
-          const double z = geometric_altitude[start + i];
-          const double offset = temperature_offset[start + i];
           Status s = Status::ok;
-          if (std::isnan(z)) {
+          if (std::isnan(z[i])) {
             s = Status::not_a_number;
-          } else if (!(z >= ussa76::min_altitude && z < lower_top)) {
+          } else if (!(z[i] >= ussa76::min_altitude && z[i] < lower_top)) {
             s = Status::out_of_range;
-          } else if (std::isnan(offset)) {
+          } else if (std::isnan(offset[i])) {
             s = Status::not_a_number;
           }
-          p[i] = t[i] = 0.0;
-          if (s == Status::ok) {
-            const ussa76::State state = ussa76::at_geometric(z, offset);
-            if (state.status != ussa76::Status::ok) {
-              s = Status::invalid_input;
-            } else {
-              p[i] = state.pressure;
-              t[i] = state.molecular_temperature;
-            }
+          if (s == Status::ok && !standard_day) {
+            const ussa76::State state = ussa76::at_geometric(z[i], offset[i]);
+            state_status[i] = state.status;
+            p[i] = state.pressure;
+            t[i] = state.molecular_temperature;
           }
+          if (s == Status::ok && state_status[i] != ussa76::Status::ok) s = Status::invalid_input;
+          if (s != Status::ok) p[i] = t[i] = 0.0;
           prior[i] = static_cast<signed char>(s);
         }
       });

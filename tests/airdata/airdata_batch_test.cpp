@@ -69,7 +69,10 @@ Inputs inputs(Form form, Speed given) {
                         : i % 10 == 0   ? 5.0 * unit(random) * 1e-3
                         : i % 500 < 200 ? 1.0 + 4.0 * unit(random)
                                         : 6.0 * unit(random);
-    const double offset = i % 3 == 0 ? 0.0 : -60.0 + 120.0 * unit(random);
+    // Standard days throughout some chunks (one with a -0 offset).
+    const double offset = i == 2650                         ? -0.0
+                          : i % 3 == 0 || (i >= 2400 && i < 2800) ? 0.0
+                                                                  : -60.0 + 120.0 * unit(random);
     const ussa76::State s = ussa76::at_geometric(z, offset);
     const Airspeeds a = airdata::airspeeds(Speed::mach, mach, s.pressure, s.molecular_temperature);
     const double as_given[] = {a.cas, a.eas, a.tas, mach};
