@@ -30,11 +30,13 @@
 #include "airdata/standard.h"
 #include "ussa76/ussa76.h"
 
-// AVX2 where the processor has it, chosen when the program starts (an
-// ifunc, by the processor's features); the default build otherwise.
-// Neither fuses a multiply and an add: the build keeps -ffp-contract=off.
+// AVX-512 (x86-64-v4, eight doubles a vector) or AVX2 where the processor
+// has it, chosen when the program starts (an ifunc, by the processor's
+// features); the default build otherwise. None fuses a multiply and an
+// add: the build keeps -ffp-contract=off, so each gives the same bits.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__)
-#define AIRDATA_BATCH_CLONES __attribute__((target_clones("avx2", "default")))
+#define AIRDATA_BATCH_CLONES \
+  __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define AIRDATA_BATCH_CLONES
 #endif
