@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "airdata/airdata.h"
+#include "named_columns.h"
 
 namespace ussa76_python {
 
@@ -51,35 +52,15 @@ std::string unknown_output(py::handle name) {
          names_of(every_output());
 }
 
-std::string not_held(py::handle name, const std::vector<std::size_t>& held) {
-  const std::string holds = held.empty() ? "no output, only the status" : "only " + names_of(held);
-  return py::repr(name).cast<std::string>() + " is not in this result: it holds " + holds +
-         ", the outputs= it was computed with";
-}
+const NamedColumns outputs = {
+    "outputs", "output", "a sequence of names such as (\"tas\",) or (\"cas\", \"mach\")",
+    airdata::output_count, find_output, names_of, unknown_output};
+static_assert(airdata::output_count <= max_named_columns, "every output can be asked");
 
-// The indices of `names`, each once, in the outputs' order; KeyError with
-// unknown_output's sentence for a name that is none of them.
-py::tuple output_indices(py::handle names) {
-  const std::string example = "a sequence of names such as (\"tas\",) or (\"cas\", \"mach\")";
-  if (py::isinstance<py::str>(names) || py::isinstance<py::bytes>(names)) {
-    throw py::type_error("outputs: " + example + ", not " + py::repr(names).cast<std::string>() +
-                         " alone");
-  }
-  if (!py::isinstance<py::iterable>(names)) {
-    throw py::type_error("outputs: " + example + ", not " +
-                         std::string(py::str(py::type::handle_of(names).attr("__name__"))));
-  }
-  bool asked[airdata::output_count] = {};
-  for (py::handle name : py::iter(names)) {
-    const int k = find_output(name);
-    if (k < 0) throw py::key_error(unknown_output(name));
-    asked[k] = true;
-  }
-  py::list indices;
-  for (std::size_t k = 0; k < airdata::output_count; ++k) {
-    if (asked[k]) indices.append(k);
-  }
-  return py::tuple(indices);
+py::tuple output_indices(py::handle names) { return named_indices(names, outputs); }
+
+std::string output_not_held(py::handle name, const std::vector<std::size_t>& held) {
+  return not_held(name, held, outputs);
 }
 
 }  // namespace
@@ -90,7 +71,7 @@ void bind_airspeed_outputs(py::module_& m) {
         "KeyError for an unknown name");
   m.def("unknown_airspeed_output", &unknown_output, py::arg("name"),
         "the sentence refusing a name that is no airspeed output's");
-  m.def("airspeed_output_not_held", &not_held, py::arg("name"), py::arg("held"),
+  m.def("airspeed_output_not_held", &output_not_held, py::arg("name"), py::arg("held"),
         "the sentence refusing an output a result does not hold (held: the indices of those "
         "it does)");
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "named_columns.h"
 #include "ussa76/ussa76.h"
 
 namespace ussa76_python {
@@ -38,35 +39,15 @@ std::string unknown_quantity(py::handle name) {
          ") or its attribute (temperature, density, ...)";
 }
 
-std::string not_held(py::handle name, const std::vector<std::size_t>& held) {
-  const std::string holds = held.empty() ? "no quantity, only the status"
-                                         : "only " + short_names(held);
-  return py::repr(name).cast<std::string>() + " is not in this result: it holds " + holds +
-         ", the quantities= it was computed with";
-}
+const NamedColumns quantities = {
+    "quantities", "quantity", "a sequence of names such as (\"T\", \"p\", \"rho\")",
+    ussa76::quantity_count, find_by_name, short_names, unknown_quantity};
+static_assert(ussa76::quantity_count <= max_named_columns, "every quantity can be asked");
 
-// The table's indices of `names`, each once, in the table's order; KeyError
-// with unknown_quantity's sentence for a name that is none of them.
-py::tuple quantity_indices(py::handle names) {
-  if (py::isinstance<py::str>(names) || py::isinstance<py::bytes>(names)) {
-    throw py::type_error("quantities: a sequence of names such as (\"T\", \"p\", \"rho\"), not " +
-                         py::repr(names).cast<std::string>() + " alone");
-  }
-  if (!py::isinstance<py::iterable>(names)) {
-    throw py::type_error("quantities: a sequence of names such as (\"T\", \"p\", \"rho\"), not " +
-                         std::string(py::str(py::type::handle_of(names).attr("__name__"))));
-  }
-  bool asked[ussa76::quantity_count] = {};
-  for (py::handle name : py::iter(names)) {
-    const int q = find_by_name(name);
-    if (q < 0) throw py::key_error(unknown_quantity(name));
-    asked[q] = true;
-  }
-  py::list indices;
-  for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
-    if (asked[q]) indices.append(q);
-  }
-  return py::tuple(indices);
+py::tuple quantity_indices(py::handle names) { return named_indices(names, quantities); }
+
+std::string quantity_not_held(py::handle name, const std::vector<std::size_t>& held) {
+  return not_held(name, held, quantities);
 }
 
 }  // namespace
@@ -77,7 +58,7 @@ void bind_quantity_names(py::module_& m) {
         "in the table's order; KeyError for an unknown name");
   m.def("unknown_quantity", &unknown_quantity, py::arg("name"),
         "the sentence refusing a name that is no quantity's");
-  m.def("quantity_not_held", &not_held, py::arg("name"), py::arg("held"),
+  m.def("quantity_not_held", &quantity_not_held, py::arg("name"), py::arg("held"),
         "the sentence refusing a quantity a result does not hold (held: the table's indices "
         "of those it does)");
 }
