@@ -229,6 +229,8 @@ State to_us_customary(const State& si) noexcept;
 // single call at_geometric(metres[i]) (or at_geopotential) gives: the same
 // values, NaN where it has NaN, the same status. The loop below 86 km runs
 // vectorised where the processor allows (chosen at run time). No allocation.
+// The columns are distinct arrays; `metres` may be one of them (each chunk
+// of altitudes is read before its results are written).
 struct Columns {
   Status* status = nullptr;
   double* quantity[quantity_count] = {};

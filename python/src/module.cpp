@@ -30,16 +30,29 @@ constexpr int status_count = static_cast<int>(ussa76::status_count);
 static_assert(airdata::status_count == ussa76::status_count, "air data has as many statuses");
 
 // How many elements have each status, and the flat index of the first of
-// each (-1: none), in one pass.
+// each (-1: none), in one pass. Most results are ok throughout: a block
+// whose statuses are all 0 (found by a loop the compiler vectorises) is
+// counted whole, and only other blocks are read element by element.
 py::tuple status_summary(const py::array_t<std::int8_t, py::array::c_style>& status) {
   std::int64_t counts[status_count] = {};
   std::int64_t first[status_count] = {-1, -1, -1, -1};
   const std::int8_t* s = status.data();
   const std::int64_t n = static_cast<std::int64_t>(status.size());
-  for (std::int64_t i = 0; i < n; ++i) {
-    const int k = s[i];
-    if (k < 0 || k >= status_count) continue;
-    if (counts[k]++ == 0) first[k] = i;
+  constexpr std::int64_t block = 4096;
+  for (std::int64_t start = 0; start < n; start += block) {
+    const std::int64_t end = n - start < block ? n : start + block;
+    unsigned char any = 0;
+    for (std::int64_t i = start; i < end; ++i) any |= static_cast<unsigned char>(s[i]);
+    if (any == 0) {
+      if (counts[0] == 0) first[0] = start;
+      counts[0] += end - start;
+      continue;
+    }
+    for (std::int64_t i = start; i < end; ++i) {
+      const int k = s[i];
+      if (k < 0 || k >= status_count) continue;
+      if (counts[k]++ == 0) first[k] = i;
+    }
   }
   py::list c, f;
   for (int k = 0; k < status_count; ++k) {

@@ -108,6 +108,19 @@ def test_array_out_of_range_or_bad_offset_raises_with_the_count(function, value,
     assert "at index (0, 1)" in message and "errors='nan'" in message, message
 
 
+def test_the_count_and_first_index_of_a_large_array_with_bad_elements_far_in():
+    # Bad elements only after several thousand good ones, in blocks the
+    # summary of statuses otherwise counts whole.
+    values = np.full((100, 100), 1000.0)
+    values.flat[5000] = 2e6
+    values.flat[9999] = -1e5
+    with pytest.raises(ValueError) as error:
+        ussa76.at_geometric(values)
+    message = str(error.value)
+    assert message.startswith("2 of 10000 elements are outside the standard's range "), message
+    assert "at index (50, 0)" in message, message
+
+
 @pytest.mark.parametrize("function, value, offset, status",
                          [row for row in ROWS if row[3] in (OUT, OFFSET)])
 def test_errors_nan_gives_a_scalar_its_status(function, value, offset, status):

@@ -1,7 +1,8 @@
 // The batch calls against the single call, bit for bit: every quantity and
 // the status, over altitudes in every layer and band, at the layer bases,
 // 80-86 km's molecular weights, 86 km, the upper atmosphere, the ends, out
-// of range and NaN, in any order and any count (a chunk's edges), and with
+// of range and NaN, in any order (random and ascending) and any count (a
+// chunk's edges), and with
 // only some columns asked for (the others untouched).
 #include <gtest/gtest.h>
 
@@ -38,6 +39,11 @@ std::vector<double> altitudes() {
   std::uniform_real_distribution<double> any(-6000.0, 1001000.0);
   std::uniform_real_distribution<double> lower(-5000.0, 86000.0);
   for (int i = 0; i < 3000; ++i) z.push_back(i % 3 == 0 ? any(random) : lower(random));
+  // Ascending, 47 m apart, from below the range to above 86 km: chunks
+  // wholly inside one layer (sloped, isothermal, below and across 80 km),
+  // chunks across a layer's base, and one in a layer with a NaN among them.
+  for (int i = 0; i < 2000; ++i) z.push_back(-5100.0 + 47.0 * i);
+  z[z.size() - 1500] = nan;
   return z;
 }
 
@@ -118,6 +124,30 @@ TEST(Ussa76Batch, StatusAloneAndNoColumnsAtAll) {
     ASSERT_EQ(status[i], ussa76::at_geometric(z[i]).status) << "at " << z[i];
   }
   ussa76::at_geometric(z.data(), z.size(), Columns{});  // nothing to write, nothing written
+}
+
+// The altitudes' own array as a column: each result replaces its altitude,
+// the elements the single call takes (out of range, NaN, above 86 km)
+// included.
+TEST(Ussa76Batch, AnAltitudeColumnMayReceiveAResult) {
+  const std::vector<double> z = altitudes();
+  for (bool geometric : {true, false}) {
+    std::vector<double> buffer = z;
+    std::vector<double> pressure(z.size());
+    Columns columns;
+    columns.quantity[static_cast<std::size_t>(Quantity::T)] = buffer.data();
+    columns.quantity[static_cast<std::size_t>(Quantity::p)] = pressure.data();
+    if (geometric) {
+      ussa76::at_geometric(buffer.data(), buffer.size(), columns);
+    } else {
+      ussa76::at_geopotential(buffer.data(), buffer.size(), columns);
+    }
+    for (std::size_t i = 0; i < z.size(); ++i) {
+      const State s = geometric ? ussa76::at_geometric(z[i]) : ussa76::at_geopotential(z[i]);
+      ASSERT_EQ(bits(buffer[i]), bits(s.temperature)) << "at " << z[i];
+      ASSERT_EQ(bits(pressure[i]), bits(s.pressure)) << "at " << z[i];
+    }
+  }
 }
 
 }  // namespace
