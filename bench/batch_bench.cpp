@@ -1,6 +1,6 @@
 // ussa76's batch call against a loop of single calls on the same altitudes
-// (-5..86 km in a scrambled order), for all 24 quantities and for T, p and
-// rho alone, the columns written in both.
+// (-5..86 km in a scrambled order, and ascending as a grid is), for all 24
+// quantities and for T, p and rho alone, the columns written in both.
 #include <cstddef>
 #include <vector>
 
@@ -17,15 +17,18 @@ struct Data {
   std::vector<double> z;
   std::vector<std::vector<double>> columns;
   std::vector<ussa76::Status> status;
-  Data() : z(kCount), columns(ussa76::quantity_count, std::vector<double>(kCount)), status(kCount) {
+  explicit Data(bool ascending)
+      : z(kCount), columns(ussa76::quantity_count, std::vector<double>(kCount)), status(kCount) {
     for (std::size_t k = 0; k < kCount; ++k) {
-      z[k] = -5000.0 + 90999.0 * static_cast<double>((k * 1237) % kCount) / (kCount - 1);
+      const std::size_t place = ascending ? k : (k * 1237) % kCount;
+      z[k] = -5000.0 + 90999.0 * static_cast<double>(place) / (kCount - 1);
     }
   }
 };
 
+template <bool ascending = false>
 Data& data() {
-  static Data d;
+  static Data d(ascending);
   return d;
 }
 
@@ -42,9 +45,9 @@ ussa76::Columns columns_for(Data& d, bool all) {
   return c;
 }
 
-template <bool all>
+template <bool all, bool ascending = false>
 void batch(benchmark::State& state) {
-  Data& d = data();
+  Data& d = data<ascending>();
   const ussa76::Columns c = columns_for(d, all);
   for (auto _ : state) {
     ussa76::at_geometric(d.z.data(), kCount, c);
@@ -53,9 +56,9 @@ void batch(benchmark::State& state) {
   count_calls(state, kCount);
 }
 
-template <bool all>
+template <bool all, bool ascending = false>
 void single(benchmark::State& state) {
-  Data& d = data();
+  Data& d = data<ascending>();
   const ussa76::Columns c = columns_for(d, all);
   const ussa76::QuantityRange table = ussa76::quantities();
   for (auto _ : state) {
@@ -74,6 +77,8 @@ void single(benchmark::State& state) {
 const bool registered = [] {
   compare("ussa76 batch, 24 quantities, -5..86 km", batch<true>, "single calls", single<true>, 0.6);
   compare("ussa76 batch, T p rho, -5..86 km", batch<false>, "single calls", single<false>, 0.3);
+  compare("ussa76 batch, T p rho, -5..86 km ascending", batch<false, true>, "single calls",
+          single<false, true>, 0.3);
   return true;
 }();
 
