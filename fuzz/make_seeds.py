@@ -202,6 +202,31 @@ write("fuzz_ussa76", [
     atm(5, 6.9578e-6), atm(5, 3.5e-15), atm(0x80, 0.5), atm(0xC4, 0.25, 0.5),
 ])
 
+# fuzz_batch: mode (1 geopotential; 0x80 altitudes as fractions of
+# -6..90 km, 0x40 sorted, 0x20 the altitudes' array as the first column),
+# three bytes of quantities asked (bit q for Quantity q), the altitudes.
+
+
+def batch(mode, asked, altitudes):
+    return bytes([mode]) + struct.pack("<I", asked)[:3] + b"".join(dbl(z) for z in altitudes)
+
+
+EVERY_QUANTITY = (1 << 24) - 1
+T_P_RHO = (1 << 2) | (1 << 4) | (1 << 5)
+EDGES = [-5000.0, -5000.000001, 0.0, -0.0, 11000.0, 11019.1, 20063.1, 32161.9, 47350.1,
+         51412.5, 71802.0, 79999.9, 80000.0, 80000.1, 85999.999, 86000.0, 91000.0, 1e6,
+         1e6 + 1, float("nan"), float("inf"), -float("inf"), 5e-324, 1e300]
+GRID = [-5000.0 + 1000.0 * k for k in range(95)]
+
+write("fuzz_batch", [
+    batch(0, EVERY_QUANTITY, EDGES),
+    batch(1, EVERY_QUANTITY, EDGES),
+    batch(0x40, T_P_RHO, GRID),
+    batch(0x61, T_P_RHO, GRID + EDGES),
+    batch(0x20, (1 << 17) | (1 << 13), EDGES),
+    batch(0x80, EVERY_QUANTITY, [float(k) for k in range(70)]),
+])
+
 # fuzz_airdata: mode (call % 8; 0x80 doubles as fractions of their ranges),
 # speed, pressure, temperature, altitude or offset as 8-byte doubles, then a
 # unit spelling (mode 7).
