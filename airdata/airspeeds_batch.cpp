@@ -3,7 +3,9 @@
 // status of the inputs checked before them (the static pressure's, or the
 // altitude's and the offset's with the standard's air there); the second,
 // one loop without branches, checks the temperature and the speed and
-// computes the outputs asked for into the caller's columns. Every choice of
+// computes the outputs asked for into the caller's columns; where every
+// input of the chunk passes its checks (as they mostly do, and one quick
+// loop tells), a form of it without the checks. Every choice of
 // the single call (which speed is given, the pitot relation's branch, sea
 // level's pressure, a failing element) is a select there, each branch's
 // operations the single call's in its order (pitot_forms.h,
@@ -132,35 +134,79 @@ enum Level { level_speeds = 0, level_impact = 1, level_calibrated = 2 };
 
 // The status of the inputs checked before the loop: a Status, or this
 // where the loop checks the static pressure itself.
-constexpr signed char check_pressure_here = -1;
+constexpr std::int64_t check_pressure_here = -1;
+
+// Whether every element of a chunk passes the checks of its inputs (the
+// statuses above all ok): the same comparisons, counted, without the
+// selects that say which failed. A loop over a chunk that passes needs no
+// checks of its own, and such chunks are the common case. The pressure is
+// checked also where it was found before the loop (prior ok): stricter
+// than needed, never wrong.
+AIRDATA_BATCH_CLONES bool inputs_pass(const double* __restrict v, const double* __restrict p,
+                                      const double* __restrict t,
+                                      const std::int64_t* __restrict prior, std::size_t m,
+                                      double lowest, double highest) noexcept {
+  std::uint64_t failing = 0;
+  for (std::size_t i = 0; i < m; ++i) {
+    const double pressure = p[i];
+    const double temperature = t[i];
+    const double speed = v[i];
+    failing += (prior[i] != check_pressure_here) & (prior[i] != code(Status::ok));
+    failing += !(pressure > 0.0);
+    failing += !(pressure >= lowest);
+    failing += !(pressure <= highest);
+    failing += !(temperature > 0.0);
+    failing += !(temperature >= min_temperature);
+    failing += !(temperature <= max_temperature);
+    failing += !(speed >= 0.0);
+    failing += speed == std::numeric_limits<double>::infinity();
+  }
+  return failing == 0;
+}
+
+// Whether a loop checks its elements' inputs, or is given a chunk whose
+// inputs all pass (inputs_pass).
+enum Inputs { inputs_checked_here = 0, inputs_passed = 1 };
 
 // The chunk's second pass: element i of the speeds v, pressures p and
 // temperatures t, whose inputs checked before have status prior[i] (with p
 // and t unused where that is not ok), into the columns (each a caller's or
-// scratch). Returns how many elements needed a branch the loop left out
-// (their outputs are then to be computed again with both).
-template <Speed given, bool with_eas, Level level, Branches branches>
+// scratch) and its status code into codes[i]; with inputs_passed, every
+// input is known to pass its checks. Returns how many elements needed a
+// branch the loop left out (their outputs are then to be computed again
+// with both). Every value the loop reads or writes is of 64 bits: a
+// byte among them (a Status) would have the vectoriser take as many
+// elements a vector iteration as a vector holds bytes (64 with AVX-512),
+// whose doubles fill eight registers each and spill; the statuses are
+// narrowed to bytes after it.
+template <Speed given, bool with_eas, Level level, Branches branches, Inputs inputs>
 AIRDATA_FORM std::uint64_t evaluate(
     const double* __restrict v, const double* __restrict p, const double* __restrict t,
-    const signed char* __restrict prior, std::size_t m, const StartTable& below,
+    const std::int64_t* __restrict prior, std::size_t m, const StartTable& below,
     const StartTable& above, const Range& r, double a0, double* __restrict cas_out,
     double* __restrict eas_out, double* __restrict tas_out, double* __restrict mach_out,
     double* __restrict impact_out, double* __restrict dynamic_out,
-    Status* __restrict status_out) noexcept {
+    std::int64_t* __restrict codes) noexcept {
   std::uint64_t beyond = 0;
   const double lowest = r.min_pressure;
   const double highest = r.max_pressure;
   for (std::size_t i = 0; i < m; ++i) {
     const double speed_in = v[i];
-    std::int64_t s = prior[i];
-    s = choose(s == check_pressure_here, pressure_status(p[i], lowest, highest), s);
-    s = first_failing(s, temperature_status(t[i]));
-    s = first_failing(s, speed_status(speed_in));
-    // Harmless inputs where an input failed, replaced by NaN below.
-    const bool checked = s == 0;
-    const double speed = choose(checked, speed_in, 0.0);
-    const double pressure = choose(checked, p[i], p0);
-    const double temperature = choose(checked, t[i], T0);
+    std::int64_t s = 0;
+    double speed = speed_in;
+    double pressure = p[i];
+    double temperature = t[i];
+    if constexpr (inputs == inputs_checked_here) {
+      s = prior[i];
+      s = choose(s == check_pressure_here, pressure_status(p[i], lowest, highest), s);
+      s = first_failing(s, temperature_status(t[i]));
+      s = first_failing(s, speed_status(speed_in));
+      // Harmless inputs where an input failed, replaced by NaN below.
+      const bool checked = s == 0;
+      speed = choose(checked, speed_in, 0.0);
+      pressure = choose(checked, p[i], p0);
+      temperature = choose(checked, t[i], T0);
+    }
     // evaluate() of airspeeds.cpp.
     const double a = speed_of_sound(temperature);
     const double pressure_ratio = pressure / p0;
@@ -191,7 +237,7 @@ AIRDATA_FORM std::uint64_t evaluate(
     s = first_failing(s, choose(refused, code(Status::out_of_range), code(Status::ok)));
     const bool ok = s == 0;
     mach = choose(ok, mach, 0.0);  // a number every formula below takes
-    status_out[i] = static_cast<Status>(s);
+    codes[i] = s;
     mach_out[i] = choose(ok, mach, nan);
     tas_out[i] = choose(ok, given == Speed::tas ? speed : mach * a, nan);
     if constexpr (with_eas) {
@@ -218,21 +264,27 @@ AIRDATA_FORM std::uint64_t evaluate(
 }
 
 #define AIRDATA_LOOP_PARAMETERS                                                                \
-  const double *v, const double *p, const double *t, const signed char *prior, std::size_t m, \
+  const double *v, const double *p, const double *t, const std::int64_t *prior, std::size_t m, \
       const StartTable &below, const StartTable &above, const Range &r, double a0,            \
       double *cas, double *eas, double *tas, double *mach, double *impact, double *dynamic,   \
-      Status *status
+      std::int64_t *codes
 #define AIRDATA_LOOP_ARGUMENTS \
-  v, p, t, prior, m, below, above, r, a0, cas, eas, tas, mach, impact, dynamic, status
+  v, p, t, prior, m, below, above, r, a0, cas, eas, tas, mach, impact, dynamic, codes
 
 using Loop = std::uint64_t (*)(AIRDATA_LOOP_PARAMETERS) noexcept;
 
 // One function per variant, each cloned for the processor (target_clones
 // takes functions, not templates); only the variants that differ, so that
-// the file compiles in reasonable time.
-#define AIRDATA_LOOP(name, given, with_eas, level, branches)                          \
-  AIRDATA_BATCH_CLONES std::uint64_t name(AIRDATA_LOOP_PARAMETERS) noexcept {         \
-    return evaluate<Speed::given, with_eas, level, branches>(AIRDATA_LOOP_ARGUMENTS); \
+// the file compiles in reasonable time. Each comes as `name`, checking its
+// inputs, and `name_passed`, for chunks whose inputs pass.
+#define AIRDATA_LOOP(name, given, with_eas, level, branches)                                    \
+  AIRDATA_BATCH_CLONES std::uint64_t name(AIRDATA_LOOP_PARAMETERS) noexcept {                   \
+    return evaluate<Speed::given, with_eas, level, branches, inputs_checked_here>(              \
+        AIRDATA_LOOP_ARGUMENTS);                                                                \
+  }                                                                                             \
+  AIRDATA_BATCH_CLONES std::uint64_t name##_passed(AIRDATA_LOOP_PARAMETERS) noexcept {          \
+    return evaluate<Speed::given, with_eas, level, branches, inputs_passed>(                    \
+        AIRDATA_LOOP_ARGUMENTS);                                                                \
   }
 // CAS given: its pitot relation and the impact pressure always; EAS when
 // asked.
@@ -256,28 +308,37 @@ AIRDATA_LOOPS(mach)
 #undef AIRDATA_LOOPS
 #undef AIRDATA_LOOP
 
-// The loops of a variant, with both branches and with the subsonic one.
+// The loops of a variant: by Inputs, with both branches and with the
+// subsonic one.
 struct Loops {
-  Loop both;
-  Loop subsonic;
+  Loop both[2];
+  Loop subsonic[2];
 };
+#define AIRDATA_PAIR(both, subsonic) \
+  {                                  \
+    {both, both##_passed}, {         \
+      subsonic, subsonic##_passed    \
+    }                                \
+  }
 
 // By given speed and what is asked: the speeds alone, with EAS, with the
 // impact pressure, with the CAS.
 enum Asked { asked_speeds = 0, asked_eas = 1, asked_impact = 2, asked_calibrated = 3 };
-#define AIRDATA_ROW(given)                                                                   \
-  {                                                                                          \
-    {given##_speeds, given##_speeds}, {given##_speeds_eas, given##_speeds_eas},              \
-        {given##_impact_both, given##_impact_subsonic},                                      \
-        {given##_calibrated_both, given##_calibrated_subsonic}                               \
+#define AIRDATA_ROW(given)                                                           \
+  {                                                                                  \
+    AIRDATA_PAIR(given##_speeds, given##_speeds),                                    \
+        AIRDATA_PAIR(given##_speeds_eas, given##_speeds_eas),                        \
+        AIRDATA_PAIR(given##_impact_both, given##_impact_subsonic),                  \
+        AIRDATA_PAIR(given##_calibrated_both, given##_calibrated_subsonic)           \
   }
 constexpr Loops loops[4][4] = {
-    {{cas_both, cas_subsonic}, {cas_eas_both, cas_eas_subsonic}, {cas_eas_both, cas_eas_subsonic},
-     {cas_eas_both, cas_eas_subsonic}},
+    {AIRDATA_PAIR(cas_both, cas_subsonic), AIRDATA_PAIR(cas_eas_both, cas_eas_subsonic),
+     AIRDATA_PAIR(cas_eas_both, cas_eas_subsonic), AIRDATA_PAIR(cas_eas_both, cas_eas_subsonic)},
     AIRDATA_ROW(eas),
     AIRDATA_ROW(tas),
     AIRDATA_ROW(mach)};
 #undef AIRDATA_ROW
+#undef AIRDATA_PAIR
 
 bool asked(const AirspeedColumns& out, Output o) noexcept {
   return out.output[static_cast<std::size_t>(o)] != nullptr;
@@ -301,6 +362,12 @@ void refuse_all(std::size_t n, const AirspeedColumns& out) noexcept {
   }
 }
 
+// The loop's status codes as Statuses.
+AIRDATA_BATCH_CLONES void narrow(const std::int64_t* __restrict codes, std::size_t m,
+                                 Status* __restrict status) noexcept {
+  for (std::size_t i = 0; i < m; ++i) status[i] = static_cast<Status>(codes[i]);
+}
+
 // The chunks of n elements: first(start, m, &p, &t, p_chunk, t_chunk,
 // prior) gives the chunk's pressures and temperatures (its own in p_chunk
 // and t_chunk, or the caller's) and the status of what it checked; then the
@@ -320,10 +387,10 @@ void run(Speed given, const double* speed, std::size_t n, const AirspeedColumns&
   const Range& r = range();
   const double a0 = speed_of_sound(T0);
   double scratch[output_count][chunk];
-  Status scratch_status[chunk];
+  std::int64_t codes[chunk];
   double p_chunk[chunk];
   double t_chunk[chunk];
-  signed char prior[chunk];
+  std::int64_t prior[chunk];
   std::size_t miss = 0;  // chunks to wait after the last miss
   std::size_t wait = 0;  // chunks still to wait
   for (std::size_t start = 0; start < n; start += chunk) {
@@ -335,23 +402,25 @@ void run(Speed given, const double* speed, std::size_t n, const AirspeedColumns&
     for (std::size_t k = 0; k < output_count; ++k) {
       column[k] = out.output[k] != nullptr ? out.output[k] + start : scratch[k];
     }
-    Status* status = out.status != nullptr ? out.status + start : scratch_status;
+    const std::size_t passed =
+        inputs_pass(speed + start, p, t, prior, m, r.min_pressure, r.max_pressure);
     const auto with = [&](Loop l) noexcept {
       return l(speed + start, p, t, prior, m, below, above, r, a0, column[0], column[1],
-               column[2], column[3], column[4], column[5], status);
+               column[2], column[3], column[4], column[5], codes);
     };
-    if (wait == 0 && with(loop.subsonic) == 0) {
+    if (wait == 0 && with(loop.subsonic[passed]) == 0) {
       miss = 0;
-      continue;
+    } else {
+      with(loop.both[passed]);
+      // Where chunks keep mixing subsonic and supersonic flight, the
+      // subsonic loop is tried again after 1, 2, 4, ... up to 16 chunks.
+      if (wait == 0) {
+        miss = miss == 0 ? 1 : (miss < 16 ? 2 * miss : 16);
+        wait = miss;
+      }
+      --wait;
     }
-    with(loop.both);
-    // Where chunks keep mixing subsonic and supersonic flight, the subsonic
-    // loop is tried again after 1, 2, 4, ... up to 16 chunks.
-    if (wait == 0) {
-      miss = miss == 0 ? 1 : (miss < 16 ? 2 * miss : 16);
-      wait = miss;
-    }
-    --wait;
+    if (out.status != nullptr) narrow(codes, m, out.status + start);
   }
 }
 
@@ -361,10 +430,10 @@ void airspeeds(Speed given, const double* speed, const double* static_pressure,
                const double* temperature, std::size_t n, const AirspeedColumns& out) noexcept {
   run(given, speed, n, out,
       [&](std::size_t start, std::size_t m, const double** p, const double** t, double*,
-          double*, signed char* prior) noexcept {
+          double*, std::int64_t* prior) noexcept {
         *p = static_pressure + start;
         *t = temperature + start;
-        std::memset(prior, check_pressure_here, m);
+        for (std::size_t i = 0; i < m; ++i) prior[i] = check_pressure_here;
       });
 }
 
@@ -374,7 +443,7 @@ void airspeeds_at_pressure_altitude(Speed given, const double* speed,
                                     const AirspeedColumns& out) noexcept {
   run(given, speed, n, out,
       [&](std::size_t start, std::size_t m, const double**, const double**, double* p,
-          double* t, signed char* prior) noexcept {
+          double* t, std::int64_t* prior) noexcept {
         for (std::size_t i = 0; i < m; ++i) {
           const double h = pressure_altitude[start + i];
           const double offset = temperature_offset[start + i];
@@ -383,7 +452,7 @@ void airspeeds_at_pressure_altitude(Speed given, const double* speed,
           if (s == Status::ok && !(std::fabs(offset) <= ussa76::max_temperature_offset)) {
             s = Status::invalid_input;
           }
-          prior[i] = static_cast<signed char>(s);
+          prior[i] = code(s);
           p[i] = t[i] = 0.0;
           if (s != Status::ok) continue;
           const StandardAir air = standard_air(h);
@@ -398,7 +467,7 @@ void airspeeds_at_geometric(Speed given, const double* speed, const double* geom
                             const AirspeedColumns& out) noexcept {
   run(given, speed, n, out,
       [&](std::size_t start, std::size_t m, const double**, const double**, double* p,
-          double* t, signed char* prior) noexcept {
+          double* t, std::int64_t* prior) noexcept {
         const double* z = geometric_altitude + start;
         const double* offset = temperature_offset + start;
         // On a standard day (every offset +0) the chunk's states come from
@@ -431,7 +500,7 @@ void airspeeds_at_geometric(Speed given, const double* speed, const double* geom
           }
           if (s == Status::ok && state_status[i] != ussa76::Status::ok) s = Status::invalid_input;
           if (s != Status::ok) p[i] = t[i] = 0.0;
-          prior[i] = static_cast<signed char>(s);
+          prior[i] = code(s);
         }
       });
 }

@@ -4,8 +4,9 @@
 // whole range of altitudes and on hot and cold days, with every failing
 // input (NaN, negative, zero, infinite, out of range) and an unknown Speed;
 // in counts around a chunk's edges, in runs of subsonic flight and of
-// supersonic flight and mixed, with only some outputs asked for (the others
-// untouched), and with no allocation.
+// supersonic flight and mixed, each failing input alone among good ones,
+// with only some outputs asked for (the others untouched), and with no
+// allocation.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -177,6 +178,28 @@ const char* form_name(Form form) {
   return form == Form::pressure ? "p, T" : form == Form::pressure_altitude ? "H, dT" : "Z, dT";
 }
 
+// The first n elements of `in` over arrays, the outputs `asked` (none: all),
+// against the single call.
+void expect_single_call_bits(Form form, Speed given, const Inputs& in, std::size_t n,
+                             const std::vector<Output>& asked) {
+  Columns c(n, asked, true);
+  batch(form, given, in, n, c.columns);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Airspeeds a = single(form, given, in.speed[i], in.where[i], in.day[i]);
+    ASSERT_EQ(c.status[i], a.status)
+        << "at " << in.speed[i] << ", " << in.where[i] << ", " << in.day[i];
+    for (std::size_t k = 0; k < airdata::output_count; ++k) {
+      if (c.columns.output[k] == nullptr) {
+        ASSERT_EQ(c.values[k][i], marker) << output_names[k] << " was written";
+        continue;
+      }
+      ASSERT_EQ(bits(c.values[k][i]), bits(field(a, k)))
+          << output_names[k] << " at " << in.speed[i] << ", " << in.where[i] << ", "
+          << in.day[i] << ": " << c.values[k][i] << " vs " << field(a, k);
+    }
+  }
+}
+
 TEST(AirdataBatch, OutputsAreInTheOrderOfTheDescription) {
   // The faces name the columns by the description's results.
   const airdata::FunctionInfo* f = airdata::find_function("airspeeds");
@@ -208,22 +231,37 @@ TEST(AirdataBatch, AirspeedsEqualTheSingleCallToTheBit) {
                                         << asked.size() << " outputs asked");
         for (std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{127},
                               std::size_t{128}, std::size_t{129}, in.speed.size()}) {
-          Columns c(n, asked, true);
-          batch(form, given, in, n, c.columns);
-          for (std::size_t i = 0; i < n; ++i) {
-            const Airspeeds a = single(form, given, in.speed[i], in.where[i], in.day[i]);
-            ASSERT_EQ(c.status[i], a.status)
-                << "at " << in.speed[i] << ", " << in.where[i] << ", " << in.day[i];
-            for (std::size_t k = 0; k < airdata::output_count; ++k) {
-              if (c.columns.output[k] == nullptr) {
-                ASSERT_EQ(c.values[k][i], marker) << output_names[k] << " was written";
-                continue;
-              }
-              ASSERT_EQ(bits(c.values[k][i]), bits(field(a, k)))
-                  << output_names[k] << " at " << in.speed[i] << ", " << in.where[i] << ", "
-                  << in.day[i] << ": " << c.values[k][i] << " vs " << field(a, k);
-            }
-          }
+          expect_single_call_bits(form, given, in, n, asked);
+        }
+      }
+    }
+  }
+}
+
+TEST(AirdataBatch, EachEdgeOfTheInputsAloneInAChunkOfGoodOnes) {
+  // A chunk whose inputs all pass their checks skips the checks of each
+  // element: one input at or beyond an edge among good ones must still be
+  // found, whichever element of the chunk it is.
+  constexpr std::size_t chunk = 128;
+  constexpr std::size_t good = 3000;  // inputs() gives the edges after these
+  for (Form form : {Form::pressure, Form::pressure_altitude, Form::geometric}) {
+    for (Speed given : {Speed::cas, Speed::tas}) {
+      const Inputs in = inputs(form, given);
+      for (std::size_t e = good; e < in.speed.size(); ++e) {
+        SCOPED_TRACE(testing::Message() << form_name(form) << ", given "
+                                        << output_names[static_cast<int>(given)] << ", "
+                                        << in.speed[e] << ", " << in.where[e] << ", "
+                                        << in.day[e]);
+        for (std::size_t at : {std::size_t{0}, (e * 37) % chunk, chunk - 1}) {
+          Inputs one;  // subsonic flight with good inputs, the edge at `at`
+          one.speed.assign(in.speed.begin(), in.speed.begin() + chunk);
+          one.where.assign(in.where.begin(), in.where.begin() + chunk);
+          one.day.assign(in.day.begin(), in.day.begin() + chunk);
+          one.speed[at] = in.speed[e];
+          one.where[at] = in.where[e];
+          one.day[at] = in.day[e];
+          expect_single_call_bits(form, given, one, chunk, {});
+          expect_single_call_bits(form, given, one, chunk, {Output::tas});
         }
       }
     }
