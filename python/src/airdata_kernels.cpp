@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "airdata/airdata.h"
 #include "kernel.h"
@@ -85,8 +86,9 @@ Status density_altitude_moist(const double* in, double* out) noexcept {
 // the standard's there.
 enum class Air { pressure, pressure_altitude, geometric, pressure_altitude_oat, geometric_oat };
 
-// Elements a chunk of lanes runs together, on the stack: the broadcast
-// inputs (of step 0) copied out, the OAT forms' pressures.
+// Elements a chunk of lanes runs together, on the stack, where an input is
+// broadcast (of step 0, copied out) or the air's pressure is found first
+// (the OAT forms).
 constexpr std::size_t speed_chunk = 256;
 
 // Input a of elements [start, start + m): the lane's own values, or the one
@@ -117,30 +119,62 @@ void pressures_at_geometric(const double* z, std::size_t m, double* p, Status* s
   }
 }
 
+// The statuses go straight into the result's int8 column: a Status is one
+// signed byte, its code (numpy's buffer is raw storage, read back as bytes).
+static_assert(std::is_same_v<std::underlying_type_t<Status>, std::int8_t>,
+              "a Status is stored as the result's int8 status");
+
+Status* status_column(const Lanes& lanes, std::size_t start) noexcept {
+  return reinterpret_cast<Status*>(lanes.status + start);
+}
+
+airdata::AirspeedColumns columns_at(const Lanes& lanes, std::size_t start) noexcept {
+  airdata::AirspeedColumns out;
+  out.status = status_column(lanes, start);
+  for (std::size_t k = 0; k < airdata::output_count; ++k) {
+    out.output[k] = lanes.out[k] != nullptr ? lanes.out[k] + start : nullptr;
+  }
+  return out;
+}
+
+// The library's call over arrays of the form `air`, straight into the
+// result's columns.
+template <Air air>
+void airspeeds_of(Speed given, const double* speed, const double* where, const double* day,
+                  std::size_t m, const airdata::AirspeedColumns& out) noexcept {
+  if constexpr (air == Air::pressure) {
+    airdata::airspeeds(given, speed, where, day, m, out);
+  } else if constexpr (air == Air::pressure_altitude) {
+    airdata::airspeeds_at_pressure_altitude(given, speed, where, day, m, out);
+  } else {
+    airdata::airspeeds_at_geometric(given, speed, where, day, m, out);
+  }
+}
+
 // in: the given speed, then the air's two inputs (see Air). Only the
 // outputs whose lanes.out is set are computed.
 template <Air air, Speed given>
 void speeds_part(const Lanes& lanes, std::size_t begin, std::size_t end) noexcept {
+  constexpr bool oat = air == Air::pressure_altitude_oat || air == Air::geometric_oat;
+  if constexpr (!oat) {
+    // Every input an array of its own: one call over the whole run.
+    if (lanes.step[0] != 0 && lanes.step[1] != 0 && lanes.step[2] != 0) {
+      airspeeds_of<air>(given, lanes.in[0] + begin, lanes.in[1] + begin, lanes.in[2] + begin,
+                        end - begin, columns_at(lanes, begin));
+      return;
+    }
+  }
   double room[3][speed_chunk];
   double pressure[speed_chunk];
   Status pressure_status[speed_chunk];
-  Status status[speed_chunk];
   for (std::size_t start = begin; start < end; start += speed_chunk) {
     const std::size_t m = end - start < speed_chunk ? end - start : speed_chunk;
     const double* speed = input_run(lanes, 0, start, m, room[0]);
     const double* where = input_run(lanes, 1, start, m, room[1]);
     const double* day = input_run(lanes, 2, start, m, room[2]);
-    airdata::AirspeedColumns out;
-    out.status = status;
-    for (std::size_t k = 0; k < airdata::output_count; ++k) {
-      out.output[k] = lanes.out[k] != nullptr ? lanes.out[k] + start : nullptr;
-    }
-    if constexpr (air == Air::pressure) {
-      airdata::airspeeds(given, speed, where, day, m, out);
-    } else if constexpr (air == Air::pressure_altitude) {
-      airdata::airspeeds_at_pressure_altitude(given, speed, where, day, m, out);
-    } else if constexpr (air == Air::geometric) {
-      airdata::airspeeds_at_geometric(given, speed, where, day, m, out);
+    const airdata::AirspeedColumns out = columns_at(lanes, start);
+    if constexpr (!oat) {
+      airspeeds_of<air>(given, speed, where, day, m, out);
     } else {
       // An altitude the standard does not reach is refused before the
       // temperature is looked at, as with an offset.
@@ -152,14 +186,11 @@ void speeds_part(const Lanes& lanes, std::size_t begin, std::size_t end) noexcep
       airdata::airspeeds(given, speed, pressure, day, m, out);
       for (std::size_t i = 0; i < m; ++i) {
         if (pressure_status[i] == Status::ok) continue;
-        status[i] = pressure_status[i];
+        out.status[i] = pressure_status[i];
         for (double* column : out.output) {
           if (column != nullptr) column[i] = std::numeric_limits<double>::quiet_NaN();
         }
       }
-    }
-    for (std::size_t i = 0; i < m; ++i) {
-      lanes.status[start + i] = static_cast<std::int8_t>(status[i]);
     }
   }
 }
