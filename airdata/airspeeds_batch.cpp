@@ -286,10 +286,10 @@ using Loop = std::uint64_t (*)(AIRDATA_LOOP_PARAMETERS) noexcept;
     return evaluate<Speed::given, with_eas, level, branches, inputs_passed>(                    \
         AIRDATA_LOOP_ARGUMENTS);                                                                \
   }
-// CAS given: its pitot relation and the impact pressure always; EAS when
-// asked.
-AIRDATA_LOOP(cas_both, cas, false, level_calibrated, both_branches)
-AIRDATA_LOOP(cas_subsonic, cas, false, level_calibrated, subsonic_only)
+// CAS given: its pitot relation always; the impact pressure (and the CAS,
+// the speed given) when asked, with EAS then too.
+AIRDATA_LOOP(cas_speeds_both, cas, false, level_speeds, both_branches)
+AIRDATA_LOOP(cas_speeds_subsonic, cas, false, level_speeds, subsonic_only)
 AIRDATA_LOOP(cas_eas_both, cas, true, level_calibrated, both_branches)
 AIRDATA_LOOP(cas_eas_subsonic, cas, true, level_calibrated, subsonic_only)
 // Another speed given: no pitot relation, so no branches, unless the
@@ -332,7 +332,8 @@ enum Asked { asked_speeds = 0, asked_eas = 1, asked_impact = 2, asked_calibrated
         AIRDATA_PAIR(given##_calibrated_both, given##_calibrated_subsonic)           \
   }
 constexpr Loops loops[4][4] = {
-    {AIRDATA_PAIR(cas_both, cas_subsonic), AIRDATA_PAIR(cas_eas_both, cas_eas_subsonic),
+    {AIRDATA_PAIR(cas_speeds_both, cas_speeds_subsonic),
+     AIRDATA_PAIR(cas_eas_both, cas_eas_subsonic),
      AIRDATA_PAIR(cas_eas_both, cas_eas_subsonic), AIRDATA_PAIR(cas_eas_both, cas_eas_subsonic)},
     AIRDATA_ROW(eas),
     AIRDATA_ROW(tas),
