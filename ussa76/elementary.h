@@ -229,12 +229,36 @@ USSA76_ELEMENTARY_INLINE bool is_positive_normal(double x) noexcept {
   return bits_of(x) - least < 0x7FF0000000000000u - least;
 }
 
+// ln x for x in [0.705, 1.41), where ln x may be as small as x - 1: the
+// exact reduction of log_parts.
+inline double log_near_one(double x) noexcept {
+  const DoubleDouble l = log_parts<false>(x, 0.0);
+  return l.hi + l.lo;
+}
+
 USSA76_ELEMENTARY_INLINE double log(double x) noexcept {
-  if (is_positive_normal(x)) {
-    const DoubleDouble l = log_parts<false>(x, 0.0);
-    return l.hi + l.lo;
-  }
-  return log_edges(x);
+  if (!is_positive_normal(x)) return log_edges(x);
+  // As in log_parts: u's top 12 bits are e + 1024, the next 8 m's interval.
+  const std::uint64_t u = bits_of(x) + (std::uint64_t{1024} << 52) - log_offset;
+  const std::uint64_t e_biased = u >> 52;
+  if (e_biased == 1024) return log_near_one(x);
+  // |ln x| >= 0.34 here (ulp 2^-54 or more), so r = (m - F)/F need not be
+  // exact: m - F is (F has 9 bits and m is within 2^-9 of it), and its
+  // product with 1/F rounded is within 2^-52 of r itself, |r| <= 2^-9, an
+  // error below 2^-61. log1p(r) - r is Taylor's polynomial of degree 6
+  // economised to degree 5 (its r^6 term traded for T_6's lower terms on
+  // |r| <= 2^-9): error below 2^-60.5, and the constant term is in the table.
+  const LogCentreEntry& entry = log_centre_table.entry[(u >> (52 - log_table_bits)) & (log_table_size - 1)];
+  const double m = from_bits((u & ((std::uint64_t{1} << 52) - 1)) + log_offset);
+  const double e = static_cast<double>(static_cast<std::int64_t>(e_biased) - 1024);
+  const double r = (m - entry.centre) * entry.reciprocal;
+  const double r2 = r * r;
+  const double series =
+      r2 * ((log_economised_c2 + r * (1.0 / 3)) + r2 * (log_economised_c4 + r * 0.2));
+  // e·ln2's head and ln F's head add exactly (multiples of 2^-42 below 2^10).
+  const double head = e * ln2_head + entry.log_hi;
+  const double low = e * ln2_tail + entry.log_lo;
+  return head + (r + (low + series));
 }
 
 // y·ln x as head + tail to about 2^-70, for a positive normal finite x: y's

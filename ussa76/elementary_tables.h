@@ -134,7 +134,49 @@ constexpr LogTable make_log_table() noexcept {
   return t;
 }
 
+// log's second table, for x outside [0.705, 1.41) (e != 0), where the
+// result is at least 0.34 and hides a reduction rounded once: the interval's
+// centre F (a double of at most 9 significant bits, so that m - F is exact),
+// 1/F rounded, and ln F as hi + lo, hi a multiple of 2^-42 as above.
+struct LogCentreEntry {
+  double centre;
+  double reciprocal;
+  double log_hi;
+  double log_lo;  // with the constant term of log's economised polynomial
+};
+
+struct LogCentreTable {
+  LogCentreEntry entry[log_table_size];
+};
+
+// -r^6/6 on |r| <= R = 2^-9 is, by Chebyshev's T_6 (t = r/R, t^6 = (T_6 +
+// 48t^4 - 18t^2 + 1)/32), -(R^6/192)·T_6 plus -(48R^2·r^4 - 18R^4·r^2 +
+// R^6)/192: dropping the first, below 2^-61.5, leaves a polynomial of degree
+// 4 whose coefficients are these (all exact doubles).
+constexpr double log_reduced_bound = 0x1p-9;
+inline constexpr double log_economised_c2 =
+    -0.5 + (18.0 / 192) * (log_reduced_bound * log_reduced_bound) *
+               (log_reduced_bound * log_reduced_bound);
+inline constexpr double log_economised_c4 =
+    -0.25 - (48.0 / 192) * (log_reduced_bound * log_reduced_bound);
+inline constexpr double log_economised_c0 =
+    -(log_reduced_bound * log_reduced_bound * log_reduced_bound) *
+    (log_reduced_bound * log_reduced_bound * log_reduced_bound) / 192;
+
+constexpr LogCentreTable make_log_centre_table() noexcept {
+  LogCentreTable t{};
+  for (int i = 0; i < log_table_size; ++i) {
+    const double f = log_interval_centre(i);
+    const DoubleDouble log_f = log_series(f);
+    const double hi = round_to_multiple(log_f.hi, ln2_head_bits);
+    // The economised polynomial's constant term goes into the low part.
+    t.entry[i] = {f, 1.0 / f, hi, ((log_f.hi - hi) + log_f.lo) + log_economised_c0};
+  }
+  return t;
+}
+
 inline constexpr ExpTable exp_table = make_exp_table();
+inline constexpr LogCentreTable log_centre_table = make_log_centre_table();
 inline constexpr LogTable log_table = make_log_table();
 
 // ln 2 in two parts for the log: a 42-bit head, whose products with any
