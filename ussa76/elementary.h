@@ -14,14 +14,19 @@
 // factors, so that results near overflow and in the subnormals are rounded
 // once.
 //
-// log: x = 2^e·m with m in [0.705, 1.41); c, the 13-bit reciprocal of the
-// centre of m's interval (256 of them), makes r = m·c - 1 exact as a sum of
-// two doubles (m split into a head of 20 bits and the rest); ln x = e·ln 2
-// - ln c + log1p(r), |r| <= 2^-9 + 2^-13, log1p by its Taylor polynomial of
-// degree 7. e·ln2's head, -ln c's head and r's head add exactly.
+// log: x = 2^e·m with m in [0.705, 1.41), in one of 256 intervals. Where
+// e != 0, |ln x| >= 0.34 hides a reduction rounded once (Tang's): ln x =
+// e·ln 2 + ln F + log1p((m - F)·(1/F)), F the interval's centre, log1p by a
+// polynomial of degree 5. Where e = 0 (x in [0.705, 1.41), a branch), ln x
+// may be as small as x - 1 and the reduction is exact: c, the 13-bit
+// reciprocal of the centre, makes r = m·c - 1 exact as a sum of two doubles
+// (m split into a head of 20 bits and the rest); ln x = -ln c + log1p(r),
+// |r| <= 2^-9 + 2^-13, log1p by its Taylor polynomial of degree 7. In both,
+// e·ln2's head, the table's head and r's head add exactly. The batch loops
+// use pow's parts (log_product), which have no branch.
 //
 // pow: exp(y·ln x), ln x carried to about 2^-72 (log1p's square term
-// exact, the polynomial to degree 8) with a head of 27 bits, so that y·ln x
+// exact, the polynomial to degree 8) with a head of 26 bits, so that y·ln x
 // is a product exact in one multiplication plus a small tail: no Dekker
 // products, and the power's only large error is exp's last rounding.
 #ifndef USSA76_ELEMENTARY_H
@@ -144,7 +149,7 @@ USSA76_ELEMENTARY_INLINE double exp(double x) noexcept { return exp_of_sum(x, 0.
 // subtracted from the exponent (52 where the caller scaled a subnormal up).
 // Plain, hi is exact and lo about 2^-9 of it at most: enough for log. For
 // pow's y·ln x up to 700, `precise` carries ln x to about 2^-72 of itself
-// with hi of 27 significant bits, so that hi times a 26-bit head of y is
+// with hi of 26 significant bits, so that hi times a 27-bit head of y is
 // exact in one multiplication.
 template <bool precise>
 USSA76_ELEMENTARY_INLINE DoubleDouble log_parts(double x, double exponent_shift) noexcept {
@@ -153,7 +158,8 @@ USSA76_ELEMENTARY_INLINE DoubleDouble log_parts(double x, double exponent_shift)
   // u's top 12 bits are e + 1024 and the next 8 the interval's index.
   const std::uint64_t interval = u >> (52 - log_table_bits);
   const std::uint64_t i = interval & (log_table_size - 1);
-  const double m = from_bits((u & ((std::uint64_t{1} << 52) - 1)) + log_offset);
+  const std::uint64_t m_bits = (u & ((std::uint64_t{1} << 52) - 1)) + log_offset;
+  const double m = from_bits(m_bits);
   // e as a double without an integer conversion: 2^52 + e_biased, less 2^52.
   const double e =
       (from_bits(0x4330000000000000u | (u >> 52)) - (0x1p52 + 1024.0)) - exponent_shift;
@@ -165,12 +171,12 @@ USSA76_ELEMENTARY_INLINE DoubleDouble log_parts(double x, double exponent_shift)
   // c is exact too. For log itself the head is m cut after 2^-20 (2^-21
   // below 1), and in the interval around 1 m whole, r_hi = x - 1, so that no
   // tail is left to be rounded beside a small head. For pow it is m rounded
-  // to the nearest multiple of 2^-20: then |r_hi| <= 2·|r| near 1 (cut, r_hi
+  // to the nearest multiple of 2^-20 (2^-21 below 1; ties up), on m's bits,
+  // beside m rather than after it: then |r_hi| <= 2·|r| near 1 (cut, r_hi
   // could be -2^-21 where r is -2^-40, its large parts cancelling).
   double m_head;
   if constexpr (precise) {
-    constexpr double shifter = 0x1.8p32;  // the doubles beside it are 2^-20 apart
-    m_head = (m + shifter) - shifter;
+    m_head = from_bits((m_bits + (std::uint64_t{1} << 31)) & log_head_mask);
   } else {
     constexpr std::uint64_t around_one = (std::uint64_t{1024} << log_table_bits) + log_centre_index;
     const std::uint64_t head_mask = interval == around_one ? ~std::uint64_t{0} : log_head_mask;
@@ -187,15 +193,18 @@ USSA76_ELEMENTARY_INLINE DoubleDouble log_parts(double x, double exponent_shift)
   const double q4 = q2 * q2;
   if constexpr (precise) {
     // log1p(r) = r - r_hi^2/2 - r_lo·(r_hi + r_lo/2) + q^3/3 - q^4/4 ...,
-    // with r_hi^2 exact (25 bits). ln x's 27-bit head is cut from the sum of
-    // the terms to the second order, so that what is left is below 2^-25 of
+    // with r_hi^2 exact (25 bits). ln x's 26-bit head is the sum of the
+    // terms to the second order rounded to 26 bits (Veltkamp's split, in
+    // floating point: a cut of the bits would cross to the integer unit and
+    // back on the longest chain), so that what is left is below 2^-26 of
     // ln x; what the head leaves of the exact parts is exact, as each is a
     // multiple of 2^-67 (or of the head's last bit, where r_hi = 0) and the
     // sums on the way are below 2^-16.
     const double half_square = (-0.5 * r_hi) * r_hi;
     const double cross = r_lo * (r_hi + 0.5 * r_lo);
-    const double sum = ((head + half_square) - cross) + r_lo;
-    const double hi = from_bits(bits_of(sum) & ~((std::uint64_t{1} << 26) - 1));
+    const double sum = (head + r_lo) + (half_square - cross);
+    const double big = sum * 134217729.0;
+    const double hi = big - (big - sum);
     const double left = ((head - hi) + half_square) + r_lo;
     // log1p(q) - q + q^2/2 to degree 8 (the ninth term is below 2^-74 of
     // ln x), by Estrin's scheme.
@@ -262,12 +271,12 @@ USSA76_ELEMENTARY_INLINE double log(double x) noexcept {
 }
 
 // y·ln x as head + tail to about 2^-70, for a positive normal finite x: y's
-// 26-bit head times ln x's 27-bit head is exact, and the rest is below
+// 27-bit head times ln x's 26-bit head is exact, and the rest is below
 // 2^-25 of the product.
 USSA76_ELEMENTARY_INLINE DoubleDouble log_product(double x, double y,
                                                   double exponent_shift = 0.0) noexcept {
   const DoubleDouble l = log_parts<true>(x, exponent_shift);
-  const double y_hi = from_bits(bits_of(y) & ~((std::uint64_t{1} << 27) - 1));
+  const double y_hi = from_bits(bits_of(y) & ~((std::uint64_t{1} << 26) - 1));
   const double y_lo = y - y_hi;
   return {y_hi * l.hi, y_lo * l.hi + y * l.lo};
 }
