@@ -281,12 +281,26 @@ USSA76_ELEMENTARY_INLINE DoubleDouble log_product(double x, double y,
   return {y_hi * l.hi, y_lo * l.hi + y * l.lo};
 }
 
-// x^y for a subnormal, zero, negative, infinite or NaN base.
+// x^y for x > 0 finite where exp(y·ln x) is not the common case: near or
+// beyond overflow and underflow, and where y·ln x is ±inf·0 or ±inf + NaN
+// (never the common case). As C has it, 1^y is 1 for every y, and x^±inf
+// is +inf or +0 by whether |x| > 1.
+inline double pow_uncommon(double x, double y, const ExpReduced& e) noexcept {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  if (x == 1.0) return 1.0;
+  if (y == inf || y == -inf) return (x > 1.0) == (y > 0.0) ? inf : 0.0;
+  return exp_edges(e.hi, e.t, e.e_biased);
+}
+
+// x^y for a subnormal, zero, negative, infinite or NaN base; x^±0 is 1
+// for every x, as C has it.
 inline double pow_edges(double x, double y) noexcept {
   constexpr double inf = std::numeric_limits<double>::infinity();
+  if (y == 0.0) return 1.0;
   if (x > 0.0 && x < 0x1p-1022) {
     const DoubleDouble p = log_product(x * 0x1p52, y, 52.0);
-    return exp_of_sum(p.hi, p.lo);
+    const ExpReduced e = exp_reduce(p.hi, p.lo);
+    return exp_is_plain(e) ? exp_plain(e) : pow_uncommon(x, y, e);
   }
   double head = x == inf ? y * inf : std::numeric_limits<double>::quiet_NaN();
   head = x == 0.0 ? -y * inf : head;
@@ -299,7 +313,9 @@ inline double pow_edges(double x, double y) noexcept {
 USSA76_ELEMENTARY_INLINE double pow(double x, double y) noexcept {
   if (is_positive_normal(x)) {
     const DoubleDouble p = log_product(x, y);
-    return exp_of_sum(p.hi, p.lo);
+    const ExpReduced e = exp_reduce(p.hi, p.lo);
+    if (exp_is_plain(e)) return exp_plain(e);
+    return pow_uncommon(x, y, e);
   }
   return pow_edges(x, y);
 }

@@ -55,6 +55,20 @@ TEST(ElementaryMpfr, SpecialValuesAreTheStandardOnes) {
       {"pow(0, 2)", e::pow(0.0, 2.0), 0.0},
       {"pow(0, -2)", e::pow(0.0, -2.0), inf},
       {"pow(inf, 2)", e::pow(inf, 2.0), inf},
+      {"pow(inf, -2)", e::pow(inf, -2.0), 0.0},
+      {"pow(1, inf)", e::pow(1.0, inf), 1.0},
+      {"pow(1, -inf)", e::pow(1.0, -inf), 1.0},
+      {"pow(1, nan)", e::pow(1.0, nan), 1.0},
+      {"pow(nan, 0)", e::pow(nan, 0.0), 1.0},
+      {"pow(nan, -0)", e::pow(nan, -0.0), 1.0},
+      {"pow(0, 0)", e::pow(0.0, 0.0), 1.0},
+      {"pow(inf, 0)", e::pow(inf, 0.0), 1.0},
+      {"pow(-2, 0)", e::pow(-2.0, 0.0), 1.0},
+      {"pow(2^-1074, 0)", e::pow(0x1p-1074, 0.0), 1.0},
+      {"pow(2, -inf)", e::pow(2.0, -inf), 0.0},
+      {"pow(2, inf)", e::pow(2.0, inf), inf},
+      {"pow(0.5, inf)", e::pow(0.5, inf), 0.0},
+      {"pow(2^-1074, -inf)", e::pow(0x1p-1074, -inf), inf},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
