@@ -130,17 +130,33 @@ USSA76_ELEMENTARY_INLINE double exp_plain(const ExpReduced& x) noexcept {
   return (x.hi + x.t) * from_bits((x.e_biased - 1025) << 52);
 }
 
-// exp(x + tail), the edges apart from the common case.
-USSA76_ELEMENTARY_INLINE double exp_of_sum(double x, double tail) noexcept {
+// The same bits as exp_of_sum for |x| <= 700 (the result is then always
+// the common case), without a branch, for loops the compiler is to vectorise.
+USSA76_ELEMENTARY_INLINE double exp_of_sum_in_range(double x, double tail) noexcept {
+  return exp_plain(exp_reduce<false>(x, tail));
+}
+
+// True for |x| <= 700 (not NaN): one comparison of x's bits, on the integer
+// side, which the common case's arithmetic does not wait for (where the
+// clamps of exp_reduce<true> were two comparisons on the way).
+USSA76_ELEMENTARY_INLINE bool exp_in_range(double x) noexcept {
+  constexpr std::uint64_t magnitude = ~(std::uint64_t{1} << 63);
+  constexpr std::uint64_t bits_of_700 = 0x4085E00000000000u;
+  return (bits_of(x) & magnitude) <= bits_of_700;
+}
+
+// exp(x + tail) beyond |x| <= 700: clamped, near or past overflow and
+// underflow, infinite or NaN.
+inline double exp_beyond(double x, double tail) noexcept {
   const ExpReduced e = exp_reduce(x, tail);
   if (exp_is_plain(e)) return exp_plain(e);
   return exp_edges(e.hi, e.t, e.e_biased);
 }
 
-// The same bits as exp_of_sum for |x| <= 700 (the result is then always
-// the common case), without a branch, for loops the compiler is to vectorise.
-USSA76_ELEMENTARY_INLINE double exp_of_sum_in_range(double x, double tail) noexcept {
-  return exp_plain(exp_reduce<false>(x, tail));
+// exp(x + tail), the edges apart from the common case.
+USSA76_ELEMENTARY_INLINE double exp_of_sum(double x, double tail) noexcept {
+  if (exp_in_range(x)) return exp_of_sum_in_range(x, tail);
+  return exp_beyond(x, tail);
 }
 
 USSA76_ELEMENTARY_INLINE double exp(double x) noexcept { return exp_of_sum(x, 0.0); }
@@ -281,15 +297,14 @@ USSA76_ELEMENTARY_INLINE DoubleDouble log_product(double x, double y,
   return {y_hi * l.hi, y_lo * l.hi + y * l.lo};
 }
 
-// x^y for x > 0 finite where exp(y·ln x) is not the common case: near or
-// beyond overflow and underflow, and where y·ln x is ±inf·0 or ±inf + NaN
-// (never the common case). As C has it, 1^y is 1 for every y, and x^±inf
-// is +inf or +0 by whether |x| > 1.
-inline double pow_uncommon(double x, double y, const ExpReduced& e) noexcept {
+// x^y for x > 0 finite where |y·ln x| > 700 or is NaN: near or beyond
+// overflow and underflow, and where y·ln x is ±inf·0 or ±inf + NaN. As C
+// has it, 1^y is 1 for every y, and x^±inf is +inf or +0 by whether |x| > 1.
+inline double pow_uncommon(double x, double y, const DoubleDouble& p) noexcept {
   constexpr double inf = std::numeric_limits<double>::infinity();
   if (x == 1.0) return 1.0;
   if (y == inf || y == -inf) return (x > 1.0) == (y > 0.0) ? inf : 0.0;
-  return exp_edges(e.hi, e.t, e.e_biased);
+  return exp_beyond(p.hi, p.lo);
 }
 
 // x^y for a subnormal, zero, negative, infinite or NaN base; x^±0 is 1
@@ -299,8 +314,7 @@ inline double pow_edges(double x, double y) noexcept {
   if (y == 0.0) return 1.0;
   if (x > 0.0 && x < 0x1p-1022) {
     const DoubleDouble p = log_product(x * 0x1p52, y, 52.0);
-    const ExpReduced e = exp_reduce(p.hi, p.lo);
-    return exp_is_plain(e) ? exp_plain(e) : pow_uncommon(x, y, e);
+    return exp_in_range(p.hi) ? exp_of_sum_in_range(p.hi, p.lo) : pow_uncommon(x, y, p);
   }
   double head = x == inf ? y * inf : std::numeric_limits<double>::quiet_NaN();
   head = x == 0.0 ? -y * inf : head;
@@ -313,9 +327,8 @@ inline double pow_edges(double x, double y) noexcept {
 USSA76_ELEMENTARY_INLINE double pow(double x, double y) noexcept {
   if (is_positive_normal(x)) {
     const DoubleDouble p = log_product(x, y);
-    const ExpReduced e = exp_reduce(p.hi, p.lo);
-    if (exp_is_plain(e)) return exp_plain(e);
-    return pow_uncommon(x, y, e);
+    if (exp_in_range(p.hi)) return exp_of_sum_in_range(p.hi, p.lo);
+    return pow_uncommon(x, y, p);
   }
   return pow_edges(x, y);
 }
