@@ -14,19 +14,20 @@
 // factors, so that results near overflow and in the subnormals are rounded
 // once.
 //
-// log: x = 2^e·m with m in [0.705, 1.41), in one of 256 intervals. Where
-// e != 0, |ln x| >= 0.34 hides a reduction rounded once (Tang's): ln x =
-// e·ln 2 + ln F + log1p((m - F)·(1/F)), F the interval's centre, log1p by a
+// log: x = 2^e·m with m in [0.705, 1.41). Where e != 0, |ln x| >= 0.34
+// hides a reduction rounded once (Tang's): ln x = e·ln 2 + ln F +
+// log1p((m - F)·(1/F)), F the centre of m's interval (of 256), log1p by a
 // polynomial of degree 5. Where e = 0 (x in [0.705, 1.41), a branch), ln x
 // may be as small as x - 1 and the reduction is exact: c, the 13-bit
-// reciprocal of the centre, makes r = m·c - 1 exact as a sum of two doubles
-// (m split into a head of 20 bits and the rest); ln x = -ln c + log1p(r),
-// |r| <= 2^-9 + 2^-13, log1p by its Taylor polynomial of degree 7. In both,
+// reciprocal of the centre of m's interval (of 512), makes r = m·c - 1
+// exact as a sum of two doubles (m split into a head of 20 bits and the
+// rest); ln x = -ln c + log1p(r), |r| <= 2^-10 + 2^-13, log1p by its Taylor
+// polynomial of degree 6. In both,
 // e·ln2's head, the table's head and r's head add exactly. The batch loops
 // use pow's parts (log_product), which have no branch.
 //
 // pow: exp(y·ln x), ln x carried to about 2^-72 (log1p's square term
-// exact, the polynomial to degree 8) with a head of 26 bits, so that y·ln x
+// exact, the polynomial to degree 7) with a head of 26 bits, so that y·ln x
 // is a product exact in one multiplication plus a small tail: no Dekker
 // products, and the power's only large error is exp's last rounding.
 #ifndef USSA76_ELEMENTARY_H
@@ -171,7 +172,7 @@ template <bool precise>
 USSA76_ELEMENTARY_INLINE DoubleDouble log_parts(double x, double exponent_shift) noexcept {
   const std::uint64_t x_bits = bits_of(x);
   const std::uint64_t u = x_bits + (std::uint64_t{1024} << 52) - log_offset;
-  // u's top 12 bits are e + 1024 and the next 8 the interval's index.
+  // u's top 12 bits are e + 1024 and the next 9 the interval's index.
   const std::uint64_t interval = u >> (52 - log_table_bits);
   const std::uint64_t i = interval & (log_table_size - 1);
   const std::uint64_t m_bits = (u & ((std::uint64_t{1} << 52) - 1)) + log_offset;
@@ -200,7 +201,7 @@ USSA76_ELEMENTARY_INLINE DoubleDouble log_parts(double x, double exponent_shift)
   }
   const double r_hi = m_head * c - 1.0;
   const double r_lo = (m - m_head) * c;
-  const double q = r_hi + r_lo;  // |q| <= 2^-8.9
+  const double q = r_hi + r_lo;  // |q| <= 2^-9.8
   // e·ln2's head and -ln c's head are multiples of 2^-42 below 2^10, and so
   // is r_hi (a multiple of 2^-32, or ln c = 0 and e = 0): both sums exact.
   const double head = (e * ln2_head + entry.minus_log_hi) + r_hi;
@@ -222,17 +223,16 @@ USSA76_ELEMENTARY_INLINE DoubleDouble log_parts(double x, double exponent_shift)
     const double big = sum * 134217729.0;
     const double hi = big - (big - sum);
     const double left = ((head - hi) + half_square) + r_lo;
-    // log1p(q) - q + q^2/2 to degree 8 (the ninth term is below 2^-74 of
-    // ln x), by Estrin's scheme.
-    const double rest = q2 * q *
-                        (((1.0 / 3 + q * -0.25) + q2 * (0.2 + q * (-1.0 / 6))) +
-                         q4 * (1.0 / 7 + q * -0.125));
+    // log1p(q) - q + q^2/2 to degree 7 (the eighth term, q^8/8 with |q| <=
+    // 2^-9.8, is below 2^-71.5 of ln x), by Estrin's scheme.
+    const double rest =
+        q2 * q * (((1.0 / 3 + q * -0.25) + q2 * (0.2 + q * (-1.0 / 6))) + q4 * (1.0 / 7));
     return {hi, left + (low + (rest - cross))};
   }
-  // log1p(q) - q to degree 7 (the eighth term is below 2^-65 of ln x), by
-  // Estrin's scheme.
+  // log1p(q) - q to degree 6 (the seventh term is below 2^-61.5 of ln x),
+  // by Estrin's scheme.
   const double series =
-      q2 * (((-0.5 + q * (1.0 / 3)) + q2 * (-0.25 + q * 0.2)) + q4 * (-1.0 / 6 + q * (1.0 / 7)));
+      q2 * (((-0.5 + q * (1.0 / 3)) + q2 * (-0.25 + q * 0.2)) + q4 * (-1.0 / 6));
   return {head, r_lo + (low + series)};
 }
 
@@ -263,8 +263,9 @@ inline double log_near_one(double x) noexcept {
 
 USSA76_ELEMENTARY_INLINE double log(double x) noexcept {
   if (!is_positive_normal(x)) return log_edges(x);
-  // As in log_parts: u's top 12 bits are e + 1024, the next 8 m's interval.
-  const std::uint64_t u = bits_of(x) + (std::uint64_t{1024} << 52) - log_offset;
+  // As in log_parts, on the coarser grid: u's top 12 bits are e + 1024, the
+  // next 8 m's interval.
+  const std::uint64_t u = bits_of(x) + (std::uint64_t{1024} << 52) - centre_offset;
   const std::uint64_t e_biased = u >> 52;
   if (e_biased == 1024) return log_near_one(x);
   // |ln x| >= 0.34 here (ulp 2^-54 or more), so r = (m - F)/F need not be
@@ -273,8 +274,9 @@ USSA76_ELEMENTARY_INLINE double log(double x) noexcept {
   // error below 2^-61. log1p(r) - r is Taylor's polynomial of degree 6
   // economised to degree 5 (its r^6 term traded for T_6's lower terms on
   // |r| <= 2^-9): error below 2^-60.5, and the constant term is in the table.
-  const LogCentreEntry& entry = log_centre_table.entry[(u >> (52 - log_table_bits)) & (log_table_size - 1)];
-  const double m = from_bits((u & ((std::uint64_t{1} << 52) - 1)) + log_offset);
+  const LogCentreEntry& entry =
+      log_centre_table.entry[(u >> (52 - centre_table_bits)) & (centre_table_size - 1)];
+  const double m = from_bits((u & ((std::uint64_t{1} << 52) - 1)) + centre_offset);
   const double e = static_cast<double>(static_cast<std::int64_t>(e_biased) - 1024);
   const double r = (m - entry.centre) * entry.reciprocal;
   const double r2 = r * r;

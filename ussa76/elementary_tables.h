@@ -3,10 +3,11 @@
 // comes from another program's table.
 //
 // exp: 2^(j/128), j = 0..127, as hi + lo (Tang's table-driven method).
-// log: for 256 intervals of the mantissa m in [0.705, 1.41), one reciprocal
+// log: for 512 intervals of the mantissa m in [0.705, 1.41), one reciprocal
 // c of the interval's centre rounded to 13 bits, so that m·c is exact after m
 // is split in two, and -ln c as hi + lo, hi a multiple of 2^-42 so that it
-// adds exactly to a whole number times ln 2's own 42-bit head.
+// adds exactly to a whole number times ln 2's own 42-bit head; and for 256
+// coarser intervals, where x's exponent is not 0, the centre F, 1/F and ln F.
 #ifndef USSA76_ELEMENTARY_TABLES_H
 #define USSA76_ELEMENTARY_TABLES_H
 
@@ -82,16 +83,25 @@ constexpr ExpTable make_exp_table() noexcept {
 }
 
 // The log's intervals, by the bits of x: the interval of index i holds the
-// doubles whose bit patterns lie in [log_offset + i·2^44, log_offset +
-// (i+1)·2^44) once the exponent is taken out. Interval 150 is centred on 1.0,
+// doubles whose bit patterns lie in [log_offset + i·2^43, log_offset +
+// (i+1)·2^43) once the exponent is taken out. Interval 300 is centred on 1.0,
 // so that near 1 the reduction leaves x - 1 itself (c = 1, ln c = 0).
-constexpr int log_table_bits = 8;
+constexpr int log_table_bits = 9;
 constexpr int log_table_size = 1 << log_table_bits;
-constexpr int log_centre_index = 150;
+constexpr int log_centre_index = 300;
 constexpr std::uint64_t bits_of_one = 0x3FF0000000000000u;
 constexpr std::uint64_t log_interval_bits = std::uint64_t{1} << (52 - log_table_bits);
 constexpr std::uint64_t log_offset =
     bits_of_one - log_centre_index * log_interval_bits - log_interval_bits / 2;
+
+// The plain log's coarser intervals where e != 0 (log_centre_table): 256 of
+// them, the same way, interval 150 centred on 1.0.
+constexpr int centre_table_bits = 8;
+constexpr int centre_table_size = 1 << centre_table_bits;
+constexpr int centre_centre_index = 150;
+constexpr std::uint64_t centre_interval_bits = std::uint64_t{1} << (52 - centre_table_bits);
+constexpr std::uint64_t centre_offset =
+    bits_of_one - centre_centre_index * centre_interval_bits - centre_interval_bits / 2;
 
 // m's head for the exact reduction: the bits of m above 2^-20 (2^-21 below
 // 1), so that the head times a 13-bit c is exact and m·c - 1's head has at
@@ -109,11 +119,13 @@ struct LogTable {
   LogEntry entry[log_table_size];
 };
 
-// The centre of interval i: above 1 the doubles are spaced 2^-52, below it
-// 2^-53, so one interval is 2^-8 wide above and 2^-9 below.
-constexpr double log_interval_centre(int i) noexcept {
-  const int d = i - log_centre_index;
-  return d >= 0 ? 1.0 + d / 256.0 : 1.0 + d / 512.0;
+// The centre of interval i of 2^bits, interval `centre_index` centred on 1:
+// above 1 the doubles are spaced 2^-52, below it 2^-53, so one interval is
+// 2^-bits wide above and 2^-(bits+1) below.
+constexpr double interval_centre(int i, int bits, int centre_index) noexcept {
+  const int d = i - centre_index;
+  const double above = static_cast<double>(1 << bits);
+  return d >= 0 ? 1.0 + d / above : 1.0 + d / (2.0 * above);
 }
 
 // c rounded to 13 significant bits: c lies in [0.7, 1.42].
@@ -123,10 +135,13 @@ constexpr double thirteen_bits(double c) noexcept {
 
 constexpr int ln2_head_bits = 42;
 
-constexpr LogTable make_log_table() noexcept {
+// Entries [first, last) of the table, the others zero: the table is made in
+// halves, each its own constant evaluation, to stay within the work Clang
+// does in one.
+constexpr LogTable make_log_table(int first, int last) noexcept {
   LogTable t{};
-  for (int i = 0; i < log_table_size; ++i) {
-    const double c = thirteen_bits(1.0 / log_interval_centre(i));
+  for (int i = first; i < last; ++i) {
+    const double c = thirteen_bits(1.0 / interval_centre(i, log_table_bits, log_centre_index));
     const DoubleDouble minus_log = negate(log_series(c));
     const double hi = round_to_multiple(minus_log.hi, ln2_head_bits);
     t.entry[i] = {c, hi, (minus_log.hi - hi) + minus_log.lo, 0.0};
@@ -146,7 +161,7 @@ struct LogCentreEntry {
 };
 
 struct LogCentreTable {
-  LogCentreEntry entry[log_table_size];
+  LogCentreEntry entry[centre_table_size];
 };
 
 // -r^6/6 on |r| <= R = 2^-9 is, by Chebyshev's T_6 (t = r/R, t^6 = (T_6 +
@@ -165,8 +180,8 @@ inline constexpr double log_economised_c0 =
 
 constexpr LogCentreTable make_log_centre_table() noexcept {
   LogCentreTable t{};
-  for (int i = 0; i < log_table_size; ++i) {
-    const double f = log_interval_centre(i);
+  for (int i = 0; i < centre_table_size; ++i) {
+    const double f = interval_centre(i, centre_table_bits, centre_centre_index);
     const DoubleDouble log_f = log_series(f);
     const double hi = round_to_multiple(log_f.hi, ln2_head_bits);
     // The economised polynomial's constant term goes into the low part.
@@ -177,7 +192,15 @@ constexpr LogCentreTable make_log_centre_table() noexcept {
 
 inline constexpr ExpTable exp_table = make_exp_table();
 inline constexpr LogCentreTable log_centre_table = make_log_centre_table();
-inline constexpr LogTable log_table = make_log_table();
+constexpr LogTable join_log_tables(const LogTable& low, const LogTable& high) noexcept {
+  LogTable t = low;
+  for (int i = log_table_size / 2; i < log_table_size; ++i) t.entry[i] = high.entry[i];
+  return t;
+}
+
+inline constexpr LogTable log_table_low_half = make_log_table(0, log_table_size / 2);
+inline constexpr LogTable log_table_high_half = make_log_table(log_table_size / 2, log_table_size);
+inline constexpr LogTable log_table = join_log_tables(log_table_low_half, log_table_high_half);
 
 // ln 2 in two parts for the log: a 42-bit head, whose products with any
 // exponent (11 bits) are exact, and the rest.
