@@ -1,8 +1,11 @@
 // exp, log and pow of the project's own, so that every machine gives the
 // same bits: plain IEEE double arithmetic in round-to-nearest, no fused
 // multiply-add, no long double, tables made at compile time
-// (elementary_tables.h). Each is written without branches (clamps and
-// selects), inline, so that a loop over an array of arguments vectorises.
+// (elementary_tables.h). Inline, and their common cases without branches
+// (clamps and selects), so that a loop over an array of arguments
+// vectorises: log_product and exp_of_sum_in_range, which the batch loops
+// use, have none; exp, log and pow test their arguments once apart from
+// the common case, and log also whether x's exponent is 0.
 // Errors, against MPFR (tests/elementary): below 0.52 ulp over the whole
 // double range for exp and log, and for pow of positive finite bases
 // wherever |y·ln x| < 700 (the result neither overflows nor underflows).
