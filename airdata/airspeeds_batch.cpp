@@ -51,7 +51,10 @@ using namespace detail;
 constexpr std::size_t chunk = 128;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-constexpr std::int64_t code(Status s) { return static_cast<std::int64_t>(s); }
+// A status's code in the loops: 16 bits (see evaluate).
+using Code = std::int16_t;
+
+constexpr Code code(Status s) { return static_cast<Code>(s); }
 
 std::uint64_t bits_of(double x) noexcept {
   std::uint64_t u;
@@ -70,25 +73,25 @@ AIRDATA_FORM double choose(bool first, double a, double b) noexcept {
   const std::uint64_t mask = std::uint64_t{0} - static_cast<std::uint64_t>(first);
   return from_bits((bits_of(a) & mask) | (bits_of(b) & ~mask));
 }
-AIRDATA_FORM std::int64_t choose(bool first, std::int64_t a, std::int64_t b) noexcept {
-  const std::int64_t mask = -static_cast<std::int64_t>(first);
-  return (a & mask) | (b & ~mask);
+AIRDATA_FORM Code choose(bool first, Code a, Code b) noexcept {
+  const int mask = -static_cast<int>(first);
+  return static_cast<Code>((a & mask) | (b & ~mask));
 }
 
 // The first failing status of a, then b.
-AIRDATA_FORM std::int64_t first_failing(std::int64_t a, std::int64_t b) noexcept {
+AIRDATA_FORM Code first_failing(Code a, Code b) noexcept {
   return choose(a != 0, a, b);
 }
 
 // detail::check_temperature's and check_speed's statuses, as selects.
-AIRDATA_FORM std::int64_t temperature_status(double t) noexcept {
-  std::int64_t s = choose(!((t >= min_temperature) & (t <= max_temperature)),
+AIRDATA_FORM Code temperature_status(double t) noexcept {
+  Code s = choose(!((t >= min_temperature) & (t <= max_temperature)),
                           code(Status::out_of_range), code(Status::ok));
   s = choose(!(t > 0.0), code(Status::invalid_input), s);
   return choose(t != t, code(Status::not_a_number), s);
 }
-AIRDATA_FORM std::int64_t speed_status(double v) noexcept {
-  std::int64_t s = choose(v == std::numeric_limits<double>::infinity(),
+AIRDATA_FORM Code speed_status(double v) noexcept {
+  Code s = choose(v == std::numeric_limits<double>::infinity(),
                           code(Status::out_of_range), code(Status::ok));
   s = choose(v < 0.0, code(Status::invalid_input), s);
   return choose(v != v, code(Status::not_a_number), s);
@@ -96,8 +99,8 @@ AIRDATA_FORM std::int64_t speed_status(double v) noexcept {
 
 // detail::check_pressure's status, as selects, with the range's ends
 // (read from memory once, before the loop).
-AIRDATA_FORM std::int64_t pressure_status(double pascals, double lowest, double highest) noexcept {
-  std::int64_t s = choose(!((pascals >= lowest) & (pascals <= highest)),
+AIRDATA_FORM Code pressure_status(double pascals, double lowest, double highest) noexcept {
+  Code s = choose(!((pascals >= lowest) & (pascals <= highest)),
                           code(Status::out_of_range), code(Status::ok));
   s = choose(!(pascals > 0.0), code(Status::invalid_input), s);
   return choose(pascals != pascals, code(Status::not_a_number), s);
@@ -134,7 +137,7 @@ enum Level { level_speeds = 0, level_impact = 1, level_calibrated = 2 };
 
 // The status of the inputs checked before the loop: a Status, or this
 // where the loop checks the static pressure itself.
-constexpr std::int64_t check_pressure_here = -1;
+constexpr Code check_pressure_here = -1;
 
 // Whether every element of a chunk passes the checks of its inputs (the
 // statuses above all ok): the same comparisons, counted, without the
@@ -144,7 +147,7 @@ constexpr std::int64_t check_pressure_here = -1;
 // than needed, never wrong.
 AIRDATA_BATCH_CLONES bool inputs_pass(const double* __restrict v, const double* __restrict p,
                                       const double* __restrict t,
-                                      const std::int64_t* __restrict prior, std::size_t m,
+                                      const Code* __restrict prior, std::size_t m,
                                       double lowest, double highest) noexcept {
   std::uint64_t failing = 0;
   for (std::size_t i = 0; i < m; ++i) {
@@ -174,25 +177,26 @@ enum Inputs { inputs_checked_here = 0, inputs_passed = 1 };
 // scratch) and its status code into codes[i]; with inputs_passed, every
 // input is known to pass its checks. Returns how many elements needed a
 // branch the loop left out (their outputs are then to be computed again
-// with both). Every value the loop reads or writes is of 64 bits: a
-// byte among them (a Status) would have the vectoriser take as many
-// elements a vector iteration as a vector holds bytes (64 with AVX-512),
-// whose doubles fill eight registers each and spill; the statuses are
-// narrowed to bytes after it.
+// with both). The vectoriser takes as many elements an iteration as a
+// vector holds of the loop's narrowest values: a byte (a Status) would be
+// 64 with AVX-512, whose doubles fill eight registers each and spill; 64
+// bits leave too little independent work around the divisions and square
+// roots. Codes of 16 bits (32 elements with AVX-512, 16 with AVX2)
+// measured fastest with either; the statuses are narrowed to bytes after.
 template <Speed given, bool with_eas, Level level, Branches branches, Inputs inputs>
 AIRDATA_FORM std::uint64_t evaluate(
     const double* __restrict v, const double* __restrict p, const double* __restrict t,
-    const std::int64_t* __restrict prior, std::size_t m, const StartTable& below,
+    const Code* __restrict prior, std::size_t m, const StartTable& below,
     const StartTable& above, const Range& r, double a0, double* __restrict cas_out,
     double* __restrict eas_out, double* __restrict tas_out, double* __restrict mach_out,
     double* __restrict impact_out, double* __restrict dynamic_out,
-    std::int64_t* __restrict codes) noexcept {
+    Code* __restrict codes) noexcept {
   std::uint64_t beyond = 0;
   const double lowest = r.min_pressure;
   const double highest = r.max_pressure;
   for (std::size_t i = 0; i < m; ++i) {
     const double speed_in = v[i];
-    std::int64_t s = 0;
+    Code s = 0;
     double speed = speed_in;
     double pressure = p[i];
     double temperature = t[i];
@@ -263,11 +267,11 @@ AIRDATA_FORM std::uint64_t evaluate(
   return beyond;
 }
 
-#define AIRDATA_LOOP_PARAMETERS                                                                \
-  const double *v, const double *p, const double *t, const std::int64_t *prior, std::size_t m, \
-      const StartTable &below, const StartTable &above, const Range &r, double a0,            \
-      double *cas, double *eas, double *tas, double *mach, double *impact, double *dynamic,   \
-      std::int64_t *codes
+#define AIRDATA_LOOP_PARAMETERS                                                             \
+  const double *v, const double *p, const double *t, const Code *prior, std::size_t m,      \
+      const StartTable &below, const StartTable &above, const Range &r, double a0,          \
+      double *cas, double *eas, double *tas, double *mach, double *impact, double *dynamic, \
+      Code *codes
 #define AIRDATA_LOOP_ARGUMENTS \
   v, p, t, prior, m, below, above, r, a0, cas, eas, tas, mach, impact, dynamic, codes
 
@@ -364,7 +368,7 @@ void refuse_all(std::size_t n, const AirspeedColumns& out) noexcept {
 }
 
 // The loop's status codes as Statuses.
-AIRDATA_BATCH_CLONES void narrow(const std::int64_t* __restrict codes, std::size_t m,
+AIRDATA_BATCH_CLONES void narrow(const Code* __restrict codes, std::size_t m,
                                  Status* __restrict status) noexcept {
   for (std::size_t i = 0; i < m; ++i) status[i] = static_cast<Status>(codes[i]);
 }
@@ -388,10 +392,10 @@ void run(Speed given, const double* speed, std::size_t n, const AirspeedColumns&
   const Range& r = range();
   const double a0 = speed_of_sound(T0);
   double scratch[output_count][chunk];
-  std::int64_t codes[chunk];
+  Code codes[chunk];
   double p_chunk[chunk];
   double t_chunk[chunk];
-  std::int64_t prior[chunk];
+  Code prior[chunk];
   std::size_t miss = 0;  // chunks to wait after the last miss
   std::size_t wait = 0;  // chunks still to wait
   for (std::size_t start = 0; start < n; start += chunk) {
@@ -431,7 +435,7 @@ void airspeeds(Speed given, const double* speed, const double* static_pressure,
                const double* temperature, std::size_t n, const AirspeedColumns& out) noexcept {
   run(given, speed, n, out,
       [&](std::size_t start, std::size_t m, const double** p, const double** t, double*,
-          double*, std::int64_t* prior) noexcept {
+          double*, Code* prior) noexcept {
         *p = static_pressure + start;
         *t = temperature + start;
         for (std::size_t i = 0; i < m; ++i) prior[i] = check_pressure_here;
@@ -444,7 +448,7 @@ void airspeeds_at_pressure_altitude(Speed given, const double* speed,
                                     const AirspeedColumns& out) noexcept {
   run(given, speed, n, out,
       [&](std::size_t start, std::size_t m, const double**, const double**, double* p,
-          double* t, std::int64_t* prior) noexcept {
+          double* t, Code* prior) noexcept {
         for (std::size_t i = 0; i < m; ++i) {
           const double h = pressure_altitude[start + i];
           const double offset = temperature_offset[start + i];
@@ -468,7 +472,7 @@ void airspeeds_at_geometric(Speed given, const double* speed, const double* geom
                             const AirspeedColumns& out) noexcept {
   run(given, speed, n, out,
       [&](std::size_t start, std::size_t m, const double**, const double**, double* p,
-          double* t, std::int64_t* prior) noexcept {
+          double* t, Code* prior) noexcept {
         const double* z = geometric_altitude + start;
         const double* offset = temperature_offset + start;
         // On a standard day (every offset +0) the chunk's states come from
