@@ -159,28 +159,34 @@ inline __attribute__((always_inline)) void basis_body(
     const double lapse = layer_columns.lapse_rate[b];
     const double base_temperature = layer_columns.temperature[b];
     const double tm = base_temperature + lapse * (hi - base);
-    // pow(TM_b/TM, G/L) where L != 0, exp(-G·(H - H_b)/TM_b) where L = 0:
-    // both are exp of a sum, pow's from elementary::log_product, within
-    // ±20 (|G/L| <= 35, TM_b/TM within [0.6, 1.6], |H - H_b| <= 20 km).
+    // (TM_b/TM)^(G/L) where L != 0, exp(-G·(H - H_b)/TM_b) where L = 0:
+    // both are exp of a sum, the power's from
+    // elementary::log_quotient_product, within ±20 (|G/L| <= 35, TM_b/TM
+    // within [0.6, 1.6], |H - H_b| <= 20 km).
+    double power_estimate;
     double power_hi;
     double power_lo;
     if constexpr (kind == Layers::one_isothermal) {
       power_hi = -hydrostatic_constant * (hi - base) / base_temperature;
+      power_estimate = power_hi;
       power_lo = 0.0;
     } else {
-      const DoubleDouble power =
-          elementary::log_product(base_temperature / tm, layer_constants.exponent[b]);
+      const elementary::QuotientPower power = elementary::log_quotient_product(
+          log_base_temperature[b], tm, layer_constants.exponent[b]);
+      power_estimate = power.estimate;
       power_hi = power.hi;
       power_lo = power.lo;
       if constexpr (kind == Layers::mixed) {
         const double isothermal = -hydrostatic_constant * (hi - base) / base_temperature;
         const bool sloped = lapse != 0.0;
+        power_estimate = choose(sloped, power_estimate, isothermal);
         power_hi = choose(sloped, power_hi, isothermal);
         power_lo = choose(sloped, power_lo, 0.0);
       }
     }
-    const double pressure =
-        base_pressures[b] * elementary::exp_of_sum_in_range(power_hi, power_lo);
+    // An isothermal layer's estimate is its exponent itself: exp's bits.
+    const double pressure = base_pressures[b] * elementary::exp_of_estimated_sum(
+                                                    power_estimate, power_hi, power_lo);
     // M/M0 as molar_ratio_at gives it (clamped below too, where it is unused).
     double molar_mass = M0;
     double temperature = tm;

@@ -22,10 +22,12 @@ void in_layer(std::size_t b, double h, double* tm, double* p) noexcept {
   const Layer& l = layers[b];
   *tm = l.temperature + l.lapse_rate * (h - l.base);
   if (l.lapse_rate != 0.0) {
-    // pow(TM_b/TM, G/L) as pow computes it for a positive normal base, which
-    // the ratio always is (within [0.6, 1.6]): its check of the base left out.
-    const DoubleDouble power = elementary::log_product(l.temperature / *tm, constants.exponent[b]);
-    *p = base_pressures[b] * elementary::exp_of_sum(power.hi, power.lo);
+    // (TM_b/TM)^(G/L) as exp((G/L)·(ln TM_b - ln TM)), TM within [186, 321] K
+    // in the standard's range: as pow, but without the rounding of TM_b/TM;
+    // the exponent within ±20.
+    const elementary::QuotientPower power =
+        elementary::log_quotient_product(log_base_temperature[b], *tm, constants.exponent[b]);
+    *p = base_pressures[b] * elementary::exp_of_estimated_sum(power.estimate, power.hi, power.lo);
   } else {
     *p = base_pressures[b] * elementary::exp(-hydrostatic_constant * (h - l.base) / l.temperature);
   }

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "ussa76/constants.h"
+#include "ussa76/double_double.h"
 #include "ussa76/lower_layers.h"
 
 namespace ussa76::detail {
@@ -34,6 +35,20 @@ constexpr LayerConstants make_constants() {
   return c;
 }
 inline constexpr LayerConstants layer_constants = make_constants();
+
+// ln TM_b of each layer's base temperature, as the power of a sloped layer
+// takes it (elementary::log_quotient_product): a head that is a multiple of
+// 2^-23 and the rest, worked out to 300 bits (a test checks them against
+// MPFR's logarithm of the layers' temperatures).
+inline constexpr DoubleDouble log_base_temperature[layer_count] = {
+    {0x1.6a767a0000000p+2, -0x1.eef6f6bc85aa3p-25},  // ln 288.15
+    {0x1.5835ca8000000p+2, 0x1.616210682bbdap-28},   // ln 216.65
+    {0x1.5835ca8000000p+2, 0x1.616210682bbdap-28},   // ln 216.65
+    {0x1.5ba90a8000000p+2, 0x1.6c66ad4c00e17p-28},   // ln 228.65
+    {0x1.6673f10000000p+2, -0x1.eb66c2d28ba49p-26},  // ln 270.65
+    {0x1.6673f10000000p+2, -0x1.eb66c2d28ba49p-26},  // ln 270.65
+    {0x1.579dd70000000p+2, 0x1.042f97512dccbp-26},   // ln 214.65
+};
 
 }  // namespace ussa76::detail
 

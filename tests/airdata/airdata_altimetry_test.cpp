@@ -68,7 +68,10 @@ TEST(AirdataAltimetry, PressureAltitudeInvertsTheLayerFormulas) {
     const airdata::Value temperature = airdata::standard_temperature(h);
     ASSERT_EQ(temperature.status, Status::ok);
     EXPECT_LE(relative_difference(temperature.value, expected_temperature(h)), 1e-15);
-    const airdata::Value back = airdata::pressure_altitude(p);
+    // Back from the library's own pressure: the walk above rounds its own
+    // way, and at the range's ends a unit in the last place past the end is
+    // rightly out of range.
+    const airdata::Value back = airdata::pressure_altitude(pressure.value);
     ASSERT_EQ(back.status, Status::ok);
     EXPECT_NEAR(back.value, h, 1e-8);
   }

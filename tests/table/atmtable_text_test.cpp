@@ -258,8 +258,8 @@ const ExactCase exact_machine_cases[] = {
     // node short gives 340.29... for the second row's CAS.
     {"csv: CAS and EAS of a fast cold day below sea level",
      {"-f", "csv", "-q", "CAS,EAS", "--offset", "-40", "--tas", "518kt", "--", "-5000", "-4750"},
-     "CAS (m/s),EAS (m/s)\n341.7800804825141,357.6315160845705\n"
-     "339.0222203084534,353.90891015679983\n"},
+     "CAS (m/s),EAS (m/s)\n341.78008048251405,357.6315160845704\n"
+     "339.0222203084534,353.9089101567998\n"},
     {"csv: a Mach number just above 1, at a node of the supersonic start table",
      {"-f", "csv", "--pressure", "-q", "Mach,CAS", "--mach", "1.1595646879192576", "70000"},
      "Mach,CAS (m/s)\n1.1595646879192576,340.2941077869353\n"},
