@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <type_traits>
 
 #include "airdata/airdata.h"
 #include "kernel.h"
@@ -119,18 +118,9 @@ void pressures_at_geometric(const double* z, std::size_t m, double* p, Status* s
   }
 }
 
-// The statuses go straight into the result's int8 column: a Status is one
-// signed byte, its code (numpy's buffer is raw storage, read back as bytes).
-static_assert(std::is_same_v<std::underlying_type_t<Status>, std::int8_t>,
-              "a Status is stored as the result's int8 status");
-
-Status* status_column(const Lanes& lanes, std::size_t start) noexcept {
-  return reinterpret_cast<Status*>(lanes.status + start);
-}
-
 airdata::AirspeedColumns columns_at(const Lanes& lanes, std::size_t start) noexcept {
   airdata::AirspeedColumns out;
-  out.status = status_column(lanes, start);
+  out.status = status_column<Status>(lanes, start);
   for (std::size_t k = 0; k < airdata::output_count; ++k) {
     out.output[k] = lanes.out[k] != nullptr ? lanes.out[k] + start : nullptr;
   }

@@ -35,21 +35,12 @@ int find_output(py::handle name) {
 }
 
 std::string names_of(const std::vector<std::size_t>& which) {
-  const airdata::FunctionInfo& f = description();
-  std::string list;
-  for (std::size_t k : which) list += (list.empty() ? "" : ", ") + std::string(f.results[k].name);
-  return list;
-}
-
-std::vector<std::size_t> every_output() {
-  std::vector<std::size_t> all(airdata::output_count);
-  for (std::size_t k = 0; k < all.size(); ++k) all[k] = k;
-  return all;
+  return joined_names(which, [](std::size_t k) { return description().results[k].name; });
 }
 
 std::string unknown_output(py::handle name) {
   return "unknown airspeed " + py::repr(name).cast<std::string>() + "; there are " +
-         names_of(every_output());
+         names_of(every_index(airdata::output_count));
 }
 
 const NamedColumns outputs = {

@@ -31,6 +31,16 @@ struct Lanes {
   std::int8_t* status;
 };
 
+// The statuses go straight into the result's int8 column: a Status is one
+// signed byte, its code (numpy's buffer is raw storage, read back as bytes).
+// ussa76's and airdata's statuses alike.
+template <typename Status>
+Status* status_column(const Lanes& lanes, std::size_t start) noexcept {
+  static_assert(std::is_same_v<std::underlying_type_t<Status>, std::int8_t>,
+                "a Status is stored as the result's int8 status");
+  return reinterpret_cast<Status*>(lanes.status + start);
+}
+
 struct InputKind;  // inputs.h
 
 struct Kernel {

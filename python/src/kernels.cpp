@@ -20,7 +20,7 @@ using Batch = void (*)(const double*, std::size_t, const ussa76::Columns&) noexc
 
 // Elements per call of the library's batch: its own loop works in chunks
 // of 64, and a few chunks per call keep the call's cost out of sight while
-// the block's altitudes and statuses stay in the first-level cache.
+// a block of altitudes in feet stays in the first-level cache.
 constexpr std::size_t batch_block = 256;
 
 // A kernel of the altitude functions on ussa76's batch path, for results
@@ -39,7 +39,6 @@ void batch_part(const Lanes& lanes, std::size_t begin, std::size_t end) noexcept
   const std::size_t off_step = lanes.step[1];
   const Fields& fields = state_fields();
   double metres[batch_block];
-  Status status[batch_block];
   for (std::size_t start = begin; start < end; start += batch_block) {
     const std::size_t n = std::min(batch_block, end - start);
     bool plain = off[start * off_step] == 0.0;
@@ -65,14 +64,11 @@ void batch_part(const Lanes& lanes, std::size_t begin, std::size_t end) noexcept
       z = metres;
     }
     ussa76::Columns columns;
-    columns.status = status;
+    columns.status = status_column<Status>(lanes, start);
     for (std::size_t q = 0; q < ussa76::quantity_count; ++q) {
       columns.quantity[q] = lanes.out[q] == nullptr ? nullptr : lanes.out[q] + start;
     }
     batch(z, n, columns);
-    for (std::size_t j = 0; j < n; ++j) {
-      lanes.status[start + j] = static_cast<std::int8_t>(status[j]);
-    }
   }
 }
 

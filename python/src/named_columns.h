@@ -27,6 +27,21 @@ struct NamedColumns {
   std::string (*unknown)(py::handle name);                      // the refusal of a name
 };
 
+// "T, p, rho": the names of the columns `which`, by `name_of`.
+template <typename NameOf>
+std::string joined_names(const std::vector<std::size_t>& which, NameOf name_of) {
+  std::string list;
+  for (std::size_t k : which) list += (list.empty() ? "" : ", ") + std::string(name_of(k));
+  return list;
+}
+
+// 0, 1, ..., count - 1: every column of a kind.
+inline std::vector<std::size_t> every_index(std::size_t count) {
+  std::vector<std::size_t> all(count);
+  for (std::size_t k = 0; k < count; ++k) all[k] = k;
+  return all;
+}
+
 // The indices of `names`, each once, in the columns' order; TypeError for a
 // lone string or a non-iterable, KeyError with `unknown`'s sentence for a
 // name that is none of them.

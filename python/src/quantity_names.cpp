@@ -25,17 +25,13 @@ int find_by_name(py::handle name) {
 }
 
 std::string short_names(const std::vector<std::size_t>& which) {
-  const ussa76::QuantityRange table = ussa76::quantities();
-  std::string list;
-  for (std::size_t q : which) list += (list.empty() ? "" : ", ") + std::string(table[q].short_name);
-  return list;
+  return joined_names(which, [](std::size_t q) { return ussa76::quantities()[q].short_name; });
 }
 
 std::string unknown_quantity(py::handle name) {
-  std::vector<std::size_t> all(ussa76::quantity_count);
-  for (std::size_t q = 0; q < all.size(); ++q) all[q] = q;
   return "unknown quantity " + py::repr(name).cast<std::string>() +
-         "; a quantity is named by its short name (" + short_names(all) +
+         "; a quantity is named by its short name (" +
+         short_names(every_index(ussa76::quantity_count)) +
          ") or its attribute (temperature, density, ...)";
 }
 
