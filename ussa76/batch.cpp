@@ -33,6 +33,7 @@
 #include "ussa76/elementary.h"
 #include "ussa76/lower_formulas.h"
 #include "ussa76/lower_layers.h"
+#include "ussa76/sloped_pressure.h"
 #include "ussa76/ussa76.h"
 
 
@@ -79,7 +80,8 @@ struct Scratch {
 };
 
 // exp for the loop: its arguments here are within ±700 (-27.6/T for the
-// conductivity), where exp_of_sum_in_range has exp's bits.
+// conductivity, and an isothermal layer's exponent within ±17 for any
+// layer's constants and h), where exp_of_sum_in_range has exp's bits.
 USSA76_ELEMENTARY_INLINE double exp_in_range(double x) noexcept {
   return elementary::exp_of_sum_in_range(x, 0.0);
 }
@@ -159,34 +161,22 @@ inline __attribute__((always_inline)) void basis_body(
     const double lapse = layer_columns.lapse_rate[b];
     const double base_temperature = layer_columns.temperature[b];
     const double tm = base_temperature + lapse * (hi - base);
-    // (TM_b/TM)^(G/L) where L != 0, exp(-G·(H - H_b)/TM_b) where L = 0:
-    // both are exp of a sum, the power's from
-    // elementary::log_quotient_product, within ±20 (|G/L| <= 35, TM_b/TM
-    // within [0.6, 1.6], |H - H_b| <= 20 km).
-    double power_estimate;
-    double power_hi;
-    double power_lo;
+    // (TM_b/TM)^(G/L) from the layer's table where L != 0 (sloped_pressure),
+    // P_b·exp(-G·(H - H_b)/TM_b) where L = 0, as in_layer computes them; a
+    // mixed chunk computes both and keeps its layer's.
+    double pressure;
     if constexpr (kind == Layers::one_isothermal) {
-      power_hi = -hydrostatic_constant * (hi - base) / base_temperature;
-      power_estimate = power_hi;
-      power_lo = 0.0;
+      pressure = base_pressures[b] *
+                 exp_in_range(-hydrostatic_constant * (hi - base) / base_temperature);
     } else {
-      const elementary::QuotientPower power = elementary::log_quotient_product(
-          log_base_temperature[b], tm, layer_constants.exponent[b]);
-      power_estimate = power.estimate;
-      power_hi = power.hi;
-      power_lo = power.lo;
+      pressure = sloped_pressure(b, tm);
       if constexpr (kind == Layers::mixed) {
-        const double isothermal = -hydrostatic_constant * (hi - base) / base_temperature;
-        const bool sloped = lapse != 0.0;
-        power_estimate = choose(sloped, power_estimate, isothermal);
-        power_hi = choose(sloped, power_hi, isothermal);
-        power_lo = choose(sloped, power_lo, 0.0);
+        const double isothermal =
+            base_pressures[b] *
+            exp_in_range(-hydrostatic_constant * (hi - base) / base_temperature);
+        pressure = choose(lapse != 0.0, pressure, isothermal);
       }
     }
-    // An isothermal layer's estimate is its exponent itself: exp's bits.
-    const double pressure = base_pressures[b] * elementary::exp_of_estimated_sum(
-                                                    power_estimate, power_hi, power_lo);
     // M/M0 as molar_ratio_at gives it (clamped below too, where it is unused).
     double molar_mass = M0;
     double temperature = tm;

@@ -96,25 +96,20 @@ struct ExpReduced {
   std::uint64_t e_biased;
 };
 
-// x + tail with the tail far below x's last bit (0 for exp itself), the
-// reduction's multiple k of ln2/128 chosen from `estimate`: x itself, or a
-// value within 2^-14 of it that the caller has sooner (exp_of_estimated_sum).
+// x + tail with the tail far below x's last bit (0 for exp itself).
 // `clamp` false is for callers whose |x| <= 700, where the clamp changes
 // nothing: leaving it out lets GCC vectorise a loop over the reduction.
 template <bool clamp = true>
-USSA76_ELEMENTARY_INLINE ExpReduced exp_reduce_from(double estimate, double x,
-                                                    double tail) noexcept {
+USSA76_ELEMENTARY_INLINE ExpReduced exp_reduce(double x, double tail) noexcept {
   // Outside [-746, 710] the result is 0 or infinite; the clamp keeps the
   // integer arithmetic in range (NaN passes both comparisons and stays NaN).
   double xc = x;
-  double ec = estimate;
   if constexpr (clamp) {
     xc = xc < -746.0 ? -746.0 : xc;
     xc = xc > 710.0 ? 710.0 : xc;
-    ec = xc;
   }
   constexpr double shifter = 0x1.8p52;
-  double kd = ec * n_by_ln2 + shifter;
+  double kd = xc * n_by_ln2 + shifter;
   // kd's bits are now those of 1.5·2^52 plus k: k_bits = 2^51 + k, written
   // as a subtraction rather than a mask of the low 52 bits, which GCC would
   // carry as a 52-bit integer type it cannot vectorise.
@@ -125,17 +120,12 @@ USSA76_ELEMENTARY_INLINE ExpReduced exp_reduce_from(double estimate, double x,
   // e + 2048 with e = floor(k/128), so that every step stays unsigned.
   const std::uint64_t e_biased = (k_bits >> table_bits) - (std::uint64_t{1} << 44) + 2048;
   // Estrin's scheme: a shorter chain of dependent operations than Horner's.
-  // With k from an estimate |r| <= ln2/256 + 2^-14, where the polynomial's
-  // remainder is still below 2^-60.
+  // |r| <= ln2/256 and the tail, where the polynomial's remainder is below
+  // 2^-60.
   const double r2 = r * r;
   const double p = r + r2 * ((0.5 + r * (1.0 / 6)) + r2 * (1.0 / 24 + r * (1.0 / 120)));
   const double hi = exp_table.hi[j];
   return {hi, exp_table.lo[j] + hi * p, e_biased};
-}
-
-template <bool clamp = true>
-USSA76_ELEMENTARY_INLINE ExpReduced exp_reduce(double x, double tail) noexcept {
-  return exp_reduce_from<clamp>(x, x, tail);
 }
 
 // For -1021 <= e <= 1023, 2^e is normal and (hi + t)·2^e exact.
@@ -150,17 +140,6 @@ USSA76_ELEMENTARY_INLINE double exp_plain(const ExpReduced& x) noexcept {
 // the common case), without a branch, for loops the compiler is to vectorise.
 USSA76_ELEMENTARY_INLINE double exp_of_sum_in_range(double x, double tail) noexcept {
   return exp_plain(exp_reduce<false>(x, tail));
-}
-
-// exp(x + tail) for |x| <= 700, k from `estimate`, within 2^-14 of x and
-// known before it: the reduction's multiple, its table entries and
-// k·ln2/128 are then worked out beside the arithmetic that leads to x,
-// which leaves exp's chain of dependent operations three steps shorter.
-// Where k is the one x gives (nearly always), the bits are exp_of_sum's;
-// else exp(x + tail) as closely, through the neighbouring entry.
-USSA76_ELEMENTARY_INLINE double exp_of_estimated_sum(double estimate, double x,
-                                                    double tail) noexcept {
-  return exp_plain(exp_reduce_from<false>(estimate, x, tail));
 }
 
 // True for |x| <= 700 (not NaN): one comparison of x's bits, on the integer
@@ -195,8 +174,7 @@ USSA76_ELEMENTARY_INLINE double exp(double x) noexcept { return exp_of_sum(x, 0.
 // with hi of 26 significant bits, so that hi times a 27-bit head of y is
 // exact in one multiplication.
 template <bool precise>
-USSA76_ELEMENTARY_INLINE DoubleDouble log_parts(double x, double exponent_shift,
-                                               double* rough = nullptr) noexcept {
+USSA76_ELEMENTARY_INLINE DoubleDouble log_parts(double x, double exponent_shift) noexcept {
   const std::uint64_t x_bits = bits_of(x);
   const std::uint64_t u = x_bits + (std::uint64_t{1024} << 52) - log_offset;
   // u's top 12 bits are e + 1024 and the next 9 the interval's index.
@@ -233,9 +211,6 @@ USSA76_ELEMENTARY_INLINE DoubleDouble log_parts(double x, double exponent_shift,
   // is r_hi (a multiple of 2^-32, or ln c = 0 and e = 0): both sums exact.
   const double head = (e * ln2_head + entry.minus_log_hi) + r_hi;
   const double low = entry.minus_log_lo + e * ln2_tail;
-  // ln x to within q^2/2 + 2^-40 (below 2^-20.5), early: what the chain of
-  // the precise value waits for is the series and the head's rounding.
-  if (rough != nullptr) *rough = head + r_lo;
   const double q2 = q * q;
   const double q4 = q2 * q2;
   if constexpr (precise) {
@@ -327,33 +302,6 @@ USSA76_ELEMENTARY_INLINE DoubleDouble log_product(double x, double y,
   const double y_hi = from_bits(bits_of(y) & ~((std::uint64_t{1} << 26) - 1));
   const double y_lo = y - y_hi;
   return {y_hi * l.hi, y_lo * l.hi + y * l.lo};
-}
-
-// y·ln(a/x) as head + tail to about 2^-70 of it, and an estimate of it
-// within 2^-15 (|y| <= 64) that comes sooner, for exp_of_estimated_sum.
-struct QuotientPower {
-  double estimate;
-  double hi;
-  double lo;
-};
-
-// For x whose logarithm lies in [4, 8) (x in [54.6, 2980], as temperatures
-// in kelvin are) and a's logarithm given as `log_a`: a head that is a
-// multiple of 2^-23 in [4, 8) and a tail. ln x's 26-bit head is then a
-// multiple of 2^-23 too, so the two heads' difference is exact and of 25
-// bits at most, and its product with y's 27-bit head exact: pow(a/x, y)
-// without the rounding of a/x, which costs up to |y| units in the last
-// place of the power, and without the division on the way to the
-// logarithm.
-USSA76_ELEMENTARY_INLINE QuotientPower log_quotient_product(const DoubleDouble& log_a, double x,
-                                                            double y) noexcept {
-  double rough;
-  const DoubleDouble l = log_parts<true>(x, 0.0, &rough);
-  const double d_hi = log_a.hi - l.hi;
-  const double d_lo = log_a.lo - l.lo;
-  const double y_hi = from_bits(bits_of(y) & ~((std::uint64_t{1} << 26) - 1));
-  const double y_lo = y - y_hi;
-  return {y * (log_a.hi - rough), y_hi * d_hi, y_lo * d_hi + y * d_lo};
 }
 
 // x^y for x > 0 finite where |y·ln x| > 700 or is NaN: near or beyond

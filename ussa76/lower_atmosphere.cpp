@@ -11,6 +11,7 @@
 #include "ussa76/elementary.h"
 #include "ussa76/lower_formulas.h"
 #include "ussa76/lower_layers.h"
+#include "ussa76/sloped_pressure.h"
 
 namespace ussa76::detail {
 namespace {
@@ -22,12 +23,9 @@ void in_layer(std::size_t b, double h, double* tm, double* p) noexcept {
   const Layer& l = layers[b];
   *tm = l.temperature + l.lapse_rate * (h - l.base);
   if (l.lapse_rate != 0.0) {
-    // (TM_b/TM)^(G/L) as exp((G/L)·(ln TM_b - ln TM)), TM within [186, 321] K
-    // in the standard's range: as pow, but without the rounding of TM_b/TM;
-    // the exponent within ±20.
-    const elementary::QuotientPower power =
-        elementary::log_quotient_product(log_base_temperature[b], *tm, constants.exponent[b]);
-    *p = base_pressures[b] * elementary::exp_of_estimated_sum(power.estimate, power.hi, power.lo);
+    // (TM_b/TM)^(G/L) from the layer's table: TM is within [186, 321] K in
+    // the standard's range.
+    *p = sloped_pressure(b, *tm);
   } else {
     *p = base_pressures[b] * elementary::exp(-hydrostatic_constant * (h - l.base) / l.temperature);
   }

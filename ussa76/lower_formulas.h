@@ -36,10 +36,11 @@ constexpr LayerConstants make_constants() {
 }
 inline constexpr LayerConstants layer_constants = make_constants();
 
-// ln TM_b of each layer's base temperature, as the power of a sloped layer
-// takes it (elementary::log_quotient_product): a head that is a multiple of
-// 2^-23 and the rest, worked out to 300 bits (a test checks them against
-// MPFR's logarithm of the layers' temperatures).
+// ln TM_b of each layer's base temperature, which the sloped layers'
+// pressure table starts from (sloped_pressure_table.h): a head that is a
+// multiple of 2^-23 and the rest, together within 2^-76 of the logarithm
+// worked out to 300 bits (a test checks them against MPFR's logarithm of
+// the layers' temperatures).
 inline constexpr DoubleDouble log_base_temperature[layer_count] = {
     {0x1.6a767a0000000p+2, -0x1.eef6f6bc85aa3p-25},  // ln 288.15
     {0x1.5835ca8000000p+2, 0x1.616210682bbdap-28},   // ln 216.65
