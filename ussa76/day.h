@@ -168,6 +168,9 @@ class Day {
   // std::vector: none of the standard library's out-of-line code for the
   // library's own types then joins its exported face).
   std::unique_ptr<detail::DaySegment[]> segments_;
+  // The segments' bases, then their base pressures, side by side for the
+  // queries' searches (2·count_ of them).
+  std::unique_ptr<double[]> keys_;
   std::size_t count_ = 0;
 };
 

@@ -80,8 +80,17 @@ struct DayBuilder {
   // The day's segments, allocated once.
   static DaySegment* allocate(Day& d, std::size_t n) {
     d.segments_.reset(new DaySegment[n]());
+    d.keys_.reset(new double[2 * n]());
     d.count_ = n;
     return d.segments_.get();
+  }
+
+  // The searches' keys, once the segments are complete.
+  static void set_keys(Day& d) noexcept {
+    for (std::size_t i = 0; i < d.count_; ++i) {
+      d.keys_[i] = d.segments_[i].base;
+      d.keys_[d.count_ + i] = d.segments_[i].pressure;
+    }
   }
 
   static Day failed(DayStatus status) {
@@ -143,6 +152,7 @@ struct DayBuilder {
     d.bottom_ = lowest;
     d.top_ = highest;
     d.top_pressure_ = top_pressure(seg, n);
+    set_keys(d);
     return d;
   }
 
@@ -234,6 +244,7 @@ struct DayBuilder {
     d.bottom_ = h[0];
     d.top_ = h[count - 1];
     d.top_pressure_ = top_pressure(seg, n);
+    set_keys(d);
     return d;
   }
 };
@@ -259,8 +270,10 @@ Day::Day(const Day& other)
       top_(other.top_),
       top_pressure_(other.top_pressure_),
       segments_(other.count_ == 0 ? nullptr : new DaySegment[other.count_]),
+      keys_(other.count_ == 0 ? nullptr : new double[2 * other.count_]),
       count_(other.count_) {
   std::copy(other.segments_.get(), other.segments_.get() + count_, segments_.get());
+  std::copy(other.keys_.get(), other.keys_.get() + 2 * count_, keys_.get());
 }
 Day::Day(Day&&) noexcept = default;
 Day& Day::operator=(const Day& other) {

@@ -22,27 +22,39 @@ using detail::SegmentKind;
 
 namespace {
 
-// The last segment whose base is at or below h (h within the day), and the
-// last whose base pressure is at or above p: bisection written so that the
-// compiler can choose without branching (the altitudes of an array come in
-// any order, and a mispredicted branch per halving would cost more than the
-// closed form itself).
-const DaySegment& segment_of(const DaySegment* s, std::size_t n, double h) noexcept {
-  while (n > 1) {
+// Searches over a day's keys (its segments' bases, or their base pressures,
+// side by side): bisection down to a few tens of keys, then a count of the
+// keys past the first that the value has reached, which has no chain of
+// dependent loads and vectorises. Neither branches on the value (the
+// altitudes of an array come in any order, and a mispredicted branch costs
+// more than the closed form itself); a day has tens of segments, where the
+// count alone decides.
+constexpr std::size_t counted_keys = 64;
+
+// The last index whose key v has reached (0 if none): at or below v in keys
+// that rise, at or above it in keys that fall.
+template <bool rising>
+std::size_t last_reached(const double* keys, std::size_t n, double v) noexcept {
+  const auto reached = [v](double key) { return rising ? key <= v : key >= v; };
+  std::size_t first = 0;
+  while (n > counted_keys) {
     const std::size_t half = n / 2;
-    s = s[half].base <= h ? s + half : s;
+    first = reached(keys[first + half]) ? first + half : first;
     n -= half;
   }
-  return *s;
+  std::size_t past = 0;
+  for (std::size_t i = 1; i < n; ++i) past += static_cast<std::size_t>(reached(keys[first + i]));
+  return first + past;
 }
 
-const DaySegment& segment_of_pressure(const DaySegment* s, std::size_t n, double p) noexcept {
-  while (n > 1) {
-    const std::size_t half = n / 2;
-    s = s[half].pressure >= p ? s + half : s;
-    n -= half;
-  }
-  return *s;
+// The segment holding h (within the day), and the one holding pressure p.
+const DaySegment& segment_of(const DaySegment* s, const double* keys, std::size_t n,
+                             double h) noexcept {
+  return s[last_reached<true>(keys, n, h)];
+}
+const DaySegment& segment_of_pressure(const DaySegment* s, const double* keys, std::size_t n,
+                                      double p) noexcept {
+  return s[last_reached<false>(keys + n, n, p)];
 }
 
 // The State at z and h in segment s, whose pressure there is p.
@@ -108,7 +120,7 @@ State Day::at_geopotential(double metres) const noexcept {
   const double z = clamp(detail::geometric_from_geopotential(metres), min_altitude,
                          detail::upper_boundary);
   if (held_) return detail::lower_state(z, metres, offset_);
-  const DaySegment& s = segment_of(segments_.get(), count_, metres);
+  const DaySegment& s = segment_of(segments_.get(), keys_.get(), count_, metres);
   return state_in(s, z, metres, own_pressure(s, metres));
 }
 
@@ -121,7 +133,7 @@ State Day::at_geometric(double metres) const noexcept {
   const double h = detail::geopotential_from_geometric(metres);
   if (!(h >= bottom_ && h <= top_)) return detail::unavailable(Status::out_of_range);
   if (held_) return detail::lower_state(metres, h, offset_);
-  const DaySegment& s = segment_of(segments_.get(), count_, h);
+  const DaySegment& s = segment_of(segments_.get(), keys_.get(), count_, h);
   return state_in(s, metres, h, own_pressure(s, h));
 }
 
@@ -143,7 +155,7 @@ State Day::at_pressure(double pascals) const noexcept {
   if (!(pascals <= segments_[0].pressure && pascals >= top_pressure_)) {
     return detail::unavailable(Status::out_of_range);
   }
-  const DaySegment& s = segment_of_pressure(segments_.get(), count_, pascals);
+  const DaySegment& s = segment_of_pressure(segments_.get(), keys_.get(), count_, pascals);
   h = s.kind == SegmentKind::dry
           ? clamp(detail::dry_altitude(s, pascals, s.pressure), s.base, s.top)
           : detail::altitude_in(s, pascals, s.pressure);
@@ -194,8 +206,8 @@ DayValue Day::pressure_through(double metres, double anchor, double anchor_press
   }
   const DaySegment* s = segments_.get();
   const std::size_t n = count_;
-  const DaySegment& sh = segment_of(s, n, metres);
-  const DaySegment& sa = segment_of(s, n, anchor);
+  const DaySegment& sh = segment_of(s, keys_.get(), n, metres);
+  const DaySegment& sa = segment_of(s, keys_.get(), n, anchor);
   const double p_h = detail::pressure_in(sh, metres, sh.pressure);
   const double p_anchor = detail::pressure_in(sa, anchor, sa.pressure);
   double p;
@@ -217,7 +229,7 @@ DayValue Day::altitude_through(double pascals, double anchor, double anchor_pres
   if (!(pascals > 0.0)) return value_of(Status::out_of_range);
   const DaySegment* s = segments_.get();
   const std::size_t n = count_;
-  const DaySegment& sa = segment_of(s, n, anchor);
+  const DaySegment& sa = segment_of(s, keys_.get(), n, anchor);
   const double p_anchor = detail::pressure_in(sa, anchor, sa.pressure);
   if (!humid_) {
     // The day's own pressure that scales to `pascals`, and its altitude.
@@ -225,7 +237,7 @@ DayValue Day::altitude_through(double pascals, double anchor, double anchor_pres
     if (!(own <= s[0].pressure && own >= top_pressure_)) {
       return value_of(Status::out_of_range);
     }
-    const DaySegment& sp = segment_of_pressure(s, n, own);
+    const DaySegment& sp = segment_of_pressure(s, keys_.get(), n, own);
     return {Status::ok, detail::altitude_in(sp, own, sp.pressure)};
   }
   // Humid: the column's pressure at each segment's base falls with

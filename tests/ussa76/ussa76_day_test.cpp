@@ -175,6 +175,37 @@ TEST(Day, DenseProfileSampledFromAnOffsetDayIsThatDay) {
   }
 }
 
+TEST(Day, QueriesFindTheSegmentOfShortAndLongProfiles) {
+  // A zig-zag sounding (each point 3 K warmer or colder than the line
+  // through the next), so that every segment's line is its own and a query
+  // in the wrong segment is off by kelvins: the temperature halfway and a
+  // quarter of the way between points is the two points' interpolation, and
+  // at_pressure brings the pressure there back to the altitude. With 40
+  // points the search is a count alone; with 200 it bisects first.
+  for (const std::size_t n : {std::size_t{40}, std::size_t{200}}) {
+    SCOPED_TRACE(n);
+    std::vector<double> h, t;
+    for (std::size_t i = 0; i < n; ++i) {
+      h.push_back(15000.0 * static_cast<double>(i) / static_cast<double>(n - 1));
+      t.push_back(288.0 - 0.0065 * h.back() + (i % 2 == 0 ? 3.0 : -3.0));
+    }
+    const Day day = profile(h, t);
+    ASSERT_EQ(day.status(), DayStatus::ok);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      for (const double f : {0.25, 0.5}) {
+        const double x = h[i] + f * (h[i + 1] - h[i]);
+        SCOPED_TRACE(x);
+        const State s = day.at_geopotential(x);
+        ASSERT_EQ(s.status, Status::ok);
+        EXPECT_NEAR(s.temperature, t[i] + f * (t[i + 1] - t[i]), 1e-9);
+        const State back = day.at_pressure(s.pressure);
+        ASSERT_EQ(back.status, Status::ok);
+        EXPECT_NEAR(back.geopotential_altitude, x, 1e-6);
+      }
+    }
+  }
+}
+
 TEST(Day, HumidIsothermalDayWithConstantDewPoint) {
   // T and e constant: dp/dH = -(k/T)(p - c), c = (1 - eps)·e, so
   // p = c + (p_a - c)·exp(-k H/T).
