@@ -13,6 +13,7 @@
 #ifndef USSA76_SLOPED_PRESSURE_TABLE_H
 #define USSA76_SLOPED_PRESSURE_TABLE_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -63,14 +64,10 @@ constexpr Range range_of(std::size_t b) noexcept {
   if (layers[b].lapse_rate == 0.0) return {0, 0};
   const double low = b == 0 ? lowest_h : layers[b].base;
   const double high = b + 1 < layer_count ? layers[b + 1].base : highest_h;
-  std::int64_t a = interval_of(line_temperature(b, low));
-  std::int64_t z = interval_of(line_temperature(b, high));
-  if (a > z) {
-    const std::int64_t t = a;
-    a = z;
-    z = t;
-  }
-  return {a - 1, z - a + 3};
+  const std::int64_t at_low = interval_of(line_temperature(b, low));
+  const std::int64_t at_high = interval_of(line_temperature(b, high));
+  const std::int64_t first = std::min(at_low, at_high);
+  return {first - 1, std::max(at_low, at_high) - first + 3};
 }
 
 struct Layout {
@@ -141,7 +138,10 @@ inline constexpr std::uint64_t origin = elementary::log_offset + (std::uint64_t{
 inline constexpr int interval_shift = 52 - elementary::log_table_bits;
 
 // 1/n! for n = 0..27, and exp(a) for |a| <= 0.75 by its Taylor series in
-// Horner's form: the 28th term is below 2^-110 of the sum.
+// Horner's form: the 28th term is below 2^-110 of the sum. exp_series
+// (elementary_tables.h) divides at every term, which for 792 entries is
+// more than Clang evaluates in one constant expression; it stays as it is
+// for exp's own table, whose last bits it fixes.
 struct InverseFactorials {
   DoubleDouble v[28];
 };
